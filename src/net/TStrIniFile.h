@@ -1,0 +1,107 @@
+#pragma once
+
+#include "net/TDateTime.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// An INI document held in memory and converted to and from one string.
+//
+// Every payload exchanged with the server is one of these: the message
+// header, the start-up announcement, the server's settings, form scripts,
+// term data and received files. Text is kept as UTF-16 code units exactly as
+// received; scrambled payloads may carry any 16-bit value, so nothing is
+// validated or normalised.
+//
+// Sections and lines keep their order; duplicates are kept and every lookup
+// finds the first one. Names match by Unicode upper-case folding. Values are
+// stored escaped: a backslash as two, a line break inside a value as " \n".
+//
+// One instance may be shared between threads: every operation holds the
+// instance's recursive lock for its whole duration.
+class TStrIniFile
+{
+public:
+    enum class TEncoding { Ansi, UTF8, UTF16LE, UTF16BE };
+
+    explicit TStrIniFile(const QString& text = QString());
+    ~TStrIniFile();
+    TStrIniFile(const TStrIniFile&) = delete;
+    TStrIniFile& operator=(const TStrIniFile&) = delete;
+
+    void SetString(const QString& text);
+    QString GetString() const;
+
+    // Errors (missing file, no access) return false with a message and leave
+    // the content unchanged.
+    bool LoadFromFile(const QString& fileName, QString* error = nullptr);
+    bool SaveToFile(const QString& fileName, TEncoding encoding = TEncoding::Ansi, QString* error = nullptr) const;
+    void UpdateFile() {}
+    void Clear();
+
+    QString ReadString(const QString& section, const QString& ident, const QString& def) const;
+    int ReadInteger(const QString& section, const QString& ident, int def) const;
+    qint64 ReadInt64(const QString& section, const QString& ident, qint64 def) const;
+    bool ReadBool(const QString& section, const QString& ident, bool def) const;
+    double ReadFloat(const QString& section, const QString& name, double def) const;
+    TDateTime ReadDate(const QString& section, const QString& name, TDateTime def) const;
+    TDateTime ReadDateTime(const QString& section, const QString& name, TDateTime def) const;
+    TDateTime ReadTime(const QString& section, const QString& name, TDateTime def) const;
+    // Appends the decoded bytes to value and returns their number.
+    int ReadBinaryStream(const QString& section, const QString& name, QByteArray& value) const;
+
+    void ReadSection(const QString& section, QStringList& strings) const;
+    void ReadSections(QStringList& strings) const;
+    void ReadSectionValues(const QString& section, QStringList& strings) const;
+    bool SectionExists(const QString& section) const;
+    bool ValueExists(const QString& section, const QString& ident) const;
+
+    void WriteString(const QString& section, const QString& ident, const QString& value);
+    void WriteInteger(const QString& section, const QString& ident, int value);
+    void WriteInt64(const QString& section, const QString& ident, qint64 value);
+    void WriteBool(const QString& section, const QString& ident, bool value);
+    void WriteFloat(const QString& section, const QString& name, double value);
+    void WriteDate(const QString& section, const QString& name, TDateTime value);
+    void WriteDateTime(const QString& section, const QString& name, TDateTime value);
+    void WriteTime(const QString& section, const QString& name, TDateTime value);
+    void WriteBinaryStream(const QString& section, const QString& name, const QByteArray& value);
+    void WriteSectionValues(const QString& section, const QStringList& strings);
+
+    void EraseSection(const QString& section);
+    // Empty prefix: everything. Otherwise removes the sections that begin with
+    // the prefix (case-sensitive) when rovnaSePrefixu, the others when not.
+    void EraseSections(const QString& prefix, bool rovnaSePrefixu);
+    void DeleteKey(const QString& section, const QString& ident);
+
+    // Set by every change, cleared by SetString.
+    bool BylaZmenaDat() const;
+    void SetBylaZmenaDat(bool value);
+
+    static QString EscapeValue(const QString& value);
+    static QString UnescapeValue(QStringView raw);
+
+private:
+    struct TSection
+    {
+        QString name;
+        QStringList lines;
+        mutable QHash<QString, int> index; // upper-case name -> first line
+        mutable bool indexValid = false;
+    };
+
+    const TSection* findSection(const QString& name) const;
+    TSection* findSection(const QString& name);
+    int findLine(const TSection& section, const QString& ident) const;
+    void invalidateSections();
+
+    mutable QRecursiveMutex CS;
+    std::vector<TSection*> FSections;
+    mutable QHash<QString, int> FSectionIndex;
+    mutable bool FSectionIndexValid = false;
+    bool FBylaZmenaDat = false;
+};
