@@ -3,6 +3,7 @@
 // Readable gtest failures for the client's settings records.
 
 #include "client/TClientSettings.h"
+#include "client/TKeyboardPlacement.h"
 
 #include <ostream>
 
@@ -18,4 +19,10 @@ inline void PrintTo(const TClientSettings& s, std::ostream* os)
         << " BarCodePrefix=" << s.K_TypBarCodePrefix << " ComUserChip=" << q(s.K_ComUserChip) << '@'
         << s.K_BaudRateUserChip << " ComData=" << q(s.K_ComData) << '@' << s.K_BaudRateComData
         << " PrevzitRozmer=" << s.FPrevzitRozmerOknaZeServeru << '}';
+}
+
+inline void PrintTo(const TKeyboardPanelPlacement& p, std::ostream* os)
+{
+    *os << '(' << p.Left << ", " << p.Top << ' ' << p.Width << 'x' << p.Height
+        << (p.FPrvniZobrazeni ? " not shown yet)" : " shown)");
 }
