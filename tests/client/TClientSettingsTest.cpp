@@ -78,6 +78,11 @@ struct TFileCase
     TChange Expected; // applied to the defaults
 };
 
+void PrintTo(const TFileCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
 class SettingsFileValues : public testing::TestWithParam<TFileCase>
 {
 };
@@ -192,6 +197,11 @@ struct TCommandCase
     const char* CommandLine;
     TChange Expected; // applied to FromFile()
 };
+
+void PrintTo(const TCommandCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class CommandLineSwitches : public testing::TestWithParam<TCommandCase>
 {
@@ -318,6 +328,11 @@ struct TNormalizeCase
     TChange Before; // applied to Configured()
     TChange After;  // applied to the result of Before
 };
+
+void PrintTo(const TNormalizeCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class NormalizeSettingsCases : public testing::TestWithParam<TNormalizeCase>
 {
@@ -447,6 +462,11 @@ struct TGatherCase
     int Height;
     bool SizeFromServer;
 };
+
+void PrintTo(const TGatherCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class GatherSettingsSize : public testing::TestWithParam<TGatherCase>
 {

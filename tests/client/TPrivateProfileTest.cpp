@@ -19,6 +19,11 @@ struct TProfileCase
     QString Expected; // "<def>" when the default comes back
 };
 
+void PrintTo(const TProfileCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
 class PrivateProfileRead : public testing::TestWithParam<TProfileCase>
 {
 };
