@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QStatusBar>
 
-TVirodi32Form::TVirodi32Form(QWidget* parent)
-    : QMainWindow(parent)
+TVirodi32Form::TVirodi32Form(const TClientSettings& settings, QWidget* parent)
+    : QMainWindow(parent), FSettings(settings)
 {
     setWindowTitle(QStringLiteral("ZR Virodi32"));
     for (int i = 0; i < 4; ++i) {

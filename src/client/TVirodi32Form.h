@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/TClientSettings.h"
+
 #include <QMainWindow>
 
 class QLabel;
@@ -13,12 +15,16 @@ class TVirodi32Form final : public QMainWindow
     Q_DISABLE_COPY_MOVE(TVirodi32Form)
 
 public:
-    explicit TVirodi32Form(QWidget* parent = nullptr);
+    // settings: gathered and normalised before the window is made.
+    explicit TVirodi32Form(const TClientSettings& settings = TClientSettings(), QWidget* parent = nullptr);
     ~TVirodi32Form() override;
+
+    const TClientSettings& Settings() const { return FSettings; }
 
     // Status bar: 0 the version, 1 the zoom, 2 the form size, 3 the connection.
     QLabel* StatusPanel(int index) const;
 
 private:
+    TClientSettings FSettings;
     QLabel* FStatusPanels[4] = {};
 };

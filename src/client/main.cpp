@@ -1,15 +1,49 @@
+#include "client/TClientSettings.h"
 #include "client/TVirodi32Form.h"
+#include "support/TScreenMonitor.h"
 
 #include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+// The application's own switches, before Qt takes its options out of argv.
+QStringList ProgramParameters(int argc, char** argv)
+{
+    QStringList params;
+    for (int i = 1; i < argc; ++i) {
+        params.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return params;
+}
+
+void ShowCommandLineHelp()
+{
+    // Without a parent the box is centred on the screen.
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), CommandLineHelpText().replace(u'\r', u'\n'),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    const QStringList params = ProgramParameters(argc, argv);
     // The program scales by its own rules; Qt's automatic scaling would count twice.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZR Virodi32"));
 
-    TVirodi32Form window;
+    const TScreenMonitor monitor;
+    TClientSettings settings;
+    if (GatherSettings(SettingsFileName(), params, monitor, settings) == TCommandLineResult::ShowHelp) {
+        ShowCommandLineHelp();
+        return 0;
+    }
+
+    TVirodi32Form window(settings);
     window.show();
     return QApplication::exec();
 }
