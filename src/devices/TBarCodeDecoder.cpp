@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QStringList>
 
-#include <climits>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -60,39 +59,6 @@ bool JeAIVZavorkach(QStringView text)
     }
     const TGS1Pole* row = NajdiPole(text.mid(1));
     return row && At(text, row->AI.size() + 2) == u')';
-}
-
-QString Uvozovky(QStringView text)
-{
-    QString quoted = u"N'"_s;
-    quoted.reserve(text.size() + 3);
-    for (const QChar c : text) {
-        quoted += c;
-        if (c == u'\'') {
-            quoted += c;
-        }
-    }
-    quoted += u'\'';
-    return quoted;
-}
-
-bool JeCiselnyTyp(int typeId)
-{
-    switch (typeId) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -496,12 +462,33 @@ QString TBarCodeDecoder::CODE128_GetUmisteni(QStringView BarCode) const
                : QString();
 }
 
+// --- Database hook --------------------------------------------------------------
+
+template <typename T>
+std::optional<T> TBarCodeDecoder::SQL_Decode(TScannerDataType ScannerDataType, QStringView ScannerData, int Pole,
+                                             std::optional<T> (*Prevod)(const QVariant&)) const
+{
+    if (!FExist_SQL_BP || !FSQL || ScannerData.isEmpty()) {
+        return std::nullopt;
+    }
+    try {
+        const std::optional<QList<QVariantList>> rows =
+            FSQL->Query(TBarCodeSql::DecodeStatement(ScannerDataType, ScannerData, Pole));
+        if (!rows || rows->size() != 1 || rows->first().isEmpty()) {
+            return std::nullopt;
+        }
+        return Prevod(rows->first().first());
+    } catch (...) {
+        return std::nullopt; // the decoder decodes by itself
+    }
+}
+
 // --- Business getters ---------------------------------------------------------
 
 QString TBarCodeDecoder::BC_GetSSCC(TScannerDataType ScannerDataType, QStringView ScannerData,
                                     bool PodporaPrimehoVstupu) const
 {
-    if (std::optional<QString> answer = SQL_DecodeText(ScannerDataType, ScannerData, 0)) {
+    if (std::optional<QString> answer = SQL_Decode(ScannerDataType, ScannerData, 0, TBarCodeSql::AnswerText)) {
         return *answer;
     }
     switch (DruhKodu(ScannerDataType, ScannerData)) {
@@ -517,7 +504,7 @@ QString TBarCodeDecoder::BC_GetSSCC(TScannerDataType ScannerDataType, QStringVie
 QString TBarCodeDecoder::BC_GetKodZbozi(TScannerDataType ScannerDataType, QStringView ScannerData,
                                         bool PodporaPrimehoVstupu) const
 {
-    if (std::optional<QString> answer = SQL_DecodeText(ScannerDataType, ScannerData, 1)) {
+    if (std::optional<QString> answer = SQL_Decode(ScannerDataType, ScannerData, 1, TBarCodeSql::AnswerText)) {
         return *answer;
     }
     switch (DruhKodu(ScannerDataType, ScannerData)) {
@@ -544,7 +531,7 @@ QString TBarCodeDecoder::BC_GetKodZbozi(TScannerDataType ScannerDataType, QStrin
 QString TBarCodeDecoder::BC_GetSarzi(TScannerDataType ScannerDataType, QStringView ScannerData,
                                      bool PodporaPrimehoVstupu) const
 {
-    if (std::optional<QString> answer = SQL_DecodeText(ScannerDataType, ScannerData, 10)) {
+    if (std::optional<QString> answer = SQL_Decode(ScannerDataType, ScannerData, 10, TBarCodeSql::AnswerText)) {
         return *answer;
     }
     switch (DruhKodu(ScannerDataType, ScannerData)) {
@@ -564,7 +551,7 @@ QString TBarCodeDecoder::BC_GetSarzi(TScannerDataType ScannerDataType, QStringVi
 QString TBarCodeDecoder::BC_GetSerii(TScannerDataType ScannerDataType, QStringView ScannerData,
                                      bool PodporaPrimehoVstupu) const
 {
-    if (std::optional<QString> answer = SQL_DecodeText(ScannerDataType, ScannerData, 21)) {
+    if (std::optional<QString> answer = SQL_Decode(ScannerDataType, ScannerData, 21, TBarCodeSql::AnswerText)) {
         return *answer;
     }
     switch (DruhKodu(ScannerDataType, ScannerData)) {
@@ -580,7 +567,7 @@ QString TBarCodeDecoder::BC_GetSerii(TScannerDataType ScannerDataType, QStringVi
 TDateTime TBarCodeDecoder::BC_GetDatExpD(TScannerDataType ScannerDataType, QStringView ScannerData,
                                          bool PodporaPrimehoVstupu) const
 {
-    if (std::optional<TDateTime> answer = SQL_DecodeDate(ScannerDataType, ScannerData, 15)) {
+    if (std::optional<TDateTime> answer = SQL_Decode(ScannerDataType, ScannerData, 15, TBarCodeSql::AnswerDate)) {
         return *answer;
     }
     switch (DruhKodu(ScannerDataType, ScannerData)) {
@@ -613,7 +600,7 @@ QString TBarCodeDecoder::BC_GetDatExp(TScannerDataType ScannerDataType, QStringV
 TDateTime TBarCodeDecoder::BC_GetDatVyroby(TScannerDataType ScannerDataType, QStringView ScannerData,
                                            bool PodporaPrimehoVstupu) const
 {
-    if (std::optional<TDateTime> answer = SQL_DecodeDate(ScannerDataType, ScannerData, 11)) {
+    if (std::optional<TDateTime> answer = SQL_Decode(ScannerDataType, ScannerData, 11, TBarCodeSql::AnswerDate)) {
         return *answer;
     }
     return DruhKodu(ScannerDataType, ScannerData) == dkGS1 ? EAN128_GetDatVyroby(ScannerData) : 0.0;
@@ -622,7 +609,7 @@ TDateTime TBarCodeDecoder::BC_GetDatVyroby(TScannerDataType ScannerDataType, QSt
 QString TBarCodeDecoder::BC_GetUmisteni(TScannerDataType ScannerDataType, QStringView ScannerData,
                                         bool PodporaPrimehoVstupu) const
 {
-    if (std::optional<QString> answer = SQL_DecodeText(ScannerDataType, ScannerData, -1)) {
+    if (std::optional<QString> answer = SQL_Decode(ScannerDataType, ScannerData, -1, TBarCodeSql::AnswerText)) {
         return *answer;
     }
     switch (DruhKodu(ScannerDataType, ScannerData)) {
@@ -657,7 +644,7 @@ QString TBarCodeDecoder::BC_GetPLUKod(TScannerDataType ScannerDataType, QStringV
 QString TBarCodeDecoder::BC_GetInterni90(TScannerDataType ScannerDataType, QStringView ScannerData,
                                          bool PodporaPrimehoVstupu) const
 {
-    if (std::optional<QString> answer = SQL_DecodeText(ScannerDataType, ScannerData, 90)) {
+    if (std::optional<QString> answer = SQL_Decode(ScannerDataType, ScannerData, 90, TBarCodeSql::AnswerText)) {
         return *answer;
     }
     switch (DruhKodu(ScannerDataType, ScannerData)) {
@@ -673,7 +660,7 @@ QString TBarCodeDecoder::BC_GetInterni90(TScannerDataType ScannerDataType, QStri
 double TBarCodeDecoder::BC_GetMnozstvi(TScannerDataType ScannerDataType, QStringView ScannerData,
                                        bool PodporaPrimehoVstupu) const
 {
-    if (std::optional<double> answer = SQL_DecodeFloat(ScannerDataType, ScannerData, 30)) {
+    if (std::optional<double> answer = SQL_Decode(ScannerDataType, ScannerData, 30, TBarCodeSql::AnswerFloat)) {
         return *answer;
     }
     switch (DruhKodu(ScannerDataType, ScannerData)) {
@@ -695,7 +682,7 @@ double TBarCodeDecoder::BC_GetMnozstvi(TScannerDataType ScannerDataType, QString
 int TBarCodeDecoder::BC_GetIDPrikaz(TScannerDataType ScannerDataType, QStringView ScannerData,
                                     bool PodporaPrimehoVstupu) const
 {
-    if (std::optional<int> answer = SQL_DecodeInt(ScannerDataType, ScannerData, 93)) {
+    if (std::optional<int> answer = SQL_Decode(ScannerDataType, ScannerData, 93, TBarCodeSql::AnswerInt)) {
         return *answer;
     }
     switch (DruhKodu(ScannerDataType, ScannerData)) {
@@ -731,7 +718,7 @@ QString TBarCodeDecoder::BC_GetSarziNeboSerii(TScannerDataType ScannerDataType, 
 QString TBarCodeDecoder::BC_GetPopisSarze(TScannerDataType ScannerDataType, QStringView ScannerData,
                                           bool PodporaPrimehoVstupu, bool aSarzeAVyrCisSloucene) const
 {
-    if (std::optional<QString> answer = SQL_DecodeText(ScannerDataType, ScannerData, -2)) {
+    if (std::optional<QString> answer = SQL_Decode(ScannerDataType, ScannerData, -2, TBarCodeSql::AnswerText)) {
         return *answer;
     }
     if (!aSarzeAVyrCisSloucene) {
@@ -764,122 +751,4 @@ QString TBarCodeDecoder::BC_GetFiltrProhlizece(TScannerDataType ScannerDataType,
         }
     }
     return parts.isEmpty() ? ScannerData.toString() : parts.join(u';');
-}
-
-// --- Database hook --------------------------------------------------------------
-
-std::optional<QVariant> TBarCodeDecoder::SQL_Decode(TScannerDataType ScannerDataType, QStringView ScannerData,
-                                                    int Pole) const
-{
-    if (!FExist_SQL_BP || !FSQL || ScannerData.isEmpty()) {
-        return std::nullopt;
-    }
-    const QString statement = u"EXEC BP_Borvek_ZRDecodeBarCode "_s + Uvozovky(ScannerDataTypeToStr(ScannerDataType)) +
-                              u", "_s + Uvozovky(ScannerData) + u", "_s + QString::number(Pole) + u", NULL"_s;
-    try {
-        const std::optional<QList<QVariantList>> rows = FSQL->Query(statement);
-        if (!rows || rows->size() != 1 || rows->first().isEmpty()) {
-            return std::nullopt;
-        }
-        return rows->first().first();
-    } catch (...) {
-        return std::nullopt; // the decoder decodes by itself
-    }
-}
-
-std::optional<QString> TBarCodeDecoder::SQL_DecodeText(TScannerDataType ScannerDataType, QStringView ScannerData,
-                                                       int Pole) const
-{
-    const std::optional<QVariant> value = SQL_Decode(ScannerDataType, ScannerData, Pole);
-    if (!value) {
-        return std::nullopt;
-    }
-    if (value->isNull()) {
-        return QString();
-    }
-    if (!value->canConvert<QString>()) {
-        return std::nullopt;
-    }
-    return value->toString();
-}
-
-std::optional<TDateTime> TBarCodeDecoder::SQL_DecodeDate(TScannerDataType ScannerDataType, QStringView ScannerData,
-                                                         int Pole) const
-{
-    const std::optional<QVariant> value = SQL_Decode(ScannerDataType, ScannerData, Pole);
-    if (!value) {
-        return std::nullopt;
-    }
-    if (value->isNull()) {
-        return 0.0;
-    }
-    const int typeId = value->typeId();
-    if (typeId == QMetaType::QDate) {
-        const QDate date = value->toDate();
-        return date.isValid() ? std::optional<TDateTime>(DateTimeUtil::FromQDate(date)) : std::nullopt;
-    }
-    if (typeId == QMetaType::QDateTime) {
-        const QDateTime dateTime = value->toDateTime();
-        return dateTime.isValid() ? std::optional<TDateTime>(DateTimeUtil::FromQDateTime(dateTime)) : std::nullopt;
-    }
-    if (JeCiselnyTyp(typeId)) {
-        const double days = value->toDouble();
-        return std::isfinite(days) ? std::optional<TDateTime>(days) : std::nullopt;
-    }
-    if (typeId == QMetaType::QString) {
-        const QString text = value->toString().trimmed();
-        TDateTime result = 0;
-        if (ValueText::TryStrToDateTime(text, false, result)) {
-            return result;
-        }
-        const QDateTime iso = QDateTime::fromString(text, Qt::ISODate);
-        if (iso.isValid()) {
-            return DateTimeUtil::FromQDateTime(iso);
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<double> TBarCodeDecoder::SQL_DecodeFloat(TScannerDataType ScannerDataType, QStringView ScannerData,
-                                                       int Pole) const
-{
-    const std::optional<QVariant> value = SQL_Decode(ScannerDataType, ScannerData, Pole);
-    if (!value) {
-        return std::nullopt;
-    }
-    if (value->isNull()) {
-        return 0.0;
-    }
-    double result = 0;
-    if (JeCiselnyTyp(value->typeId())) {
-        result = value->toDouble();
-    } else if (value->typeId() != QMetaType::QString || !ValueText::TryStrToFloat(value->toString(), result)) {
-        return std::nullopt;
-    }
-    return std::isfinite(result) ? std::optional<double>(result) : std::nullopt;
-}
-
-std::optional<int> TBarCodeDecoder::SQL_DecodeInt(TScannerDataType ScannerDataType, QStringView ScannerData,
-                                                  int Pole) const
-{
-    const std::optional<QVariant> value = SQL_Decode(ScannerDataType, ScannerData, Pole);
-    if (!value) {
-        return std::nullopt;
-    }
-    if (value->isNull()) {
-        return 0;
-    }
-    if (value->typeId() == QMetaType::QString) {
-        int result = 0;
-        return ValueText::TryStrToInt(value->toString(), result) ? std::optional<int>(result) : std::nullopt;
-    }
-    if (!JeCiselnyTyp(value->typeId())) {
-        return std::nullopt;
-    }
-    // Whole numbers only, and only those an int holds.
-    const double number = value->toDouble();
-    if (!std::isfinite(number) || number != std::trunc(number) || number < INT_MIN || number > INT_MAX) {
-        return std::nullopt;
-    }
-    return static_cast<int>(number);
 }

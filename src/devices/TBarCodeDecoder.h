@@ -179,13 +179,11 @@ private:
     bool MaVahovyPrefix(QStringView BarCode) const;
     QString PrvniPole(QStringView BarCode, std::initializer_list<QStringView> Pole) const;
 
-    // The database hook: the procedure's answer for a field number, converted
-    // to the getter's result type; std::nullopt when it gives no answer.
-    std::optional<QVariant> SQL_Decode(TScannerDataType ScannerDataType, QStringView ScannerData, int Pole) const;
-    std::optional<QString> SQL_DecodeText(TScannerDataType ScannerDataType, QStringView ScannerData, int Pole) const;
-    std::optional<TDateTime> SQL_DecodeDate(TScannerDataType ScannerDataType, QStringView ScannerData, int Pole) const;
-    std::optional<double> SQL_DecodeFloat(TScannerDataType ScannerDataType, QStringView ScannerData, int Pole) const;
-    std::optional<int> SQL_DecodeInt(TScannerDataType ScannerDataType, QStringView ScannerData, int Pole) const;
+    // The database hook: the procedure's answer for a field number in the
+    // getter's result type; std::nullopt when it gives no answer.
+    template <typename T>
+    std::optional<T> SQL_Decode(TScannerDataType ScannerDataType, QStringView ScannerData, int Pole,
+                                std::optional<T> (*Prevod)(const QVariant&)) const;
 
     TBarCodeSql* FSQL = nullptr;
     bool FExist_SQL_BP = false;

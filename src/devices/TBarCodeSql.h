@@ -1,7 +1,11 @@
 #pragma once
 
+#include "form/TScannerDataType.h"
+#include "net/TDateTime.h"
+
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 
 #include <optional>
@@ -27,6 +31,17 @@ public:
     // Runs a statement and returns its rows, each as its column values;
     // std::nullopt when the statement failed.
     virtual std::optional<QList<QVariantList>> Query(const QString& statement) = 0;
+
+    // The call of the decoding procedure: symbology name and code as Unicode
+    // string literals, then the number of the wanted field.
+    static QString DecodeStatement(TScannerDataType type, QStringView code, int field);
+
+    // The procedure's answer as a getter's result: a NULL is the empty value
+    // (empty text, 0, no date); std::nullopt when the value does not convert.
+    static std::optional<QString> AnswerText(const QVariant& value);
+    static std::optional<TDateTime> AnswerDate(const QVariant& value);
+    static std::optional<double> AnswerFloat(const QVariant& value);
+    static std::optional<int> AnswerInt(const QVariant& value);
 };
 
 // The terminal client has no database connection of its own: this

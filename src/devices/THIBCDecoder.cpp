@@ -101,29 +101,24 @@ QString THIBCDecoder::HIBC_GetKodZbozi(QStringView a_BarCode)
 
 QString THIBCDecoder::HIBC_GetSarzi(QStringView a_BarCode)
 {
-    double quantity = 0;
-    TDateTime expiry = 0;
-    QString lot;
-    HIBC_GetSeparateArea(a_BarCode, quantity, expiry, lot);
-    return lot;
+    return SeparateArea(a_BarCode).Sarze;
 }
 
 double THIBCDecoder::HIBC_GetMnozstvi(QStringView a_BarCode)
 {
-    double quantity = 0;
-    TDateTime expiry = 0;
-    QString lot;
-    HIBC_GetSeparateArea(a_BarCode, quantity, expiry, lot);
-    return quantity;
+    return SeparateArea(a_BarCode).Mnozstvi;
 }
 
 TDateTime THIBCDecoder::HIBC_GetDatExp(QStringView a_BarCode)
 {
-    double quantity = 0;
-    TDateTime expiry = 0;
-    QString lot;
-    HIBC_GetSeparateArea(a_BarCode, quantity, expiry, lot);
-    return expiry;
+    return SeparateArea(a_BarCode).DatExp;
+}
+
+THIBCDecoder::TSeparateArea THIBCDecoder::SeparateArea(QStringView a_BarCode)
+{
+    TSeparateArea area;
+    HIBC_GetSeparateArea(a_BarCode, area.Mnozstvi, area.DatExp, area.Sarze);
+    return area;
 }
 
 void THIBCDecoder::HIBC_GetSeparateArea(QStringView a_BarCode, double& a_Mnozstvi, TDateTime& a_DatExp,

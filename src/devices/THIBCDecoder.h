@@ -60,4 +60,13 @@ public:
     static int HIBC_GetCharToNumeric(QChar a_Char);
     // The character of a value 0 to 42, a null character for other values.
     static QChar HIBC_GetNumericToChar(int a_Value);
+
+private:
+    struct TSeparateArea
+    {
+        double Mnozstvi = 0;
+        TDateTime DatExp = 0;
+        QString Sarze;
+    };
+    static TSeparateArea SeparateArea(QStringView a_BarCode);
 };
