@@ -87,6 +87,11 @@ struct TRow
     TDecoded want{};
 };
 
+void PrintTo(const TRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 const QString kGtin = u"09501101530003"_s;
 
 // clang-format off
