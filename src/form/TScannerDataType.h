@@ -3,10 +3,12 @@
 #include <QString>
 #include <QStringView>
 
-// Symbology of a scanned barcode, as the scanner reports it and as term data
-// carries it to the server.
-enum TScannerDataType {
-    sdtNic = 0,
+// Barcode symbology reported by the scanner (or chosen in the scanner
+// emulator). It travels with the scanned code in the term data by its
+// written name, and the barcode decoder chooses its rules by it.
+enum TScannerDataType : int
+{
+    sdtNic = 0, // no or unknown symbology
     sdtCodaBar = 1,
     sdtEAN13 = 2,
     sdtEAN128 = 3,
@@ -19,11 +21,14 @@ enum TScannerDataType {
     sdtPDF417 = 10,
 };
 
-constexpr int kScannerDataTypeCount = 11;
+inline constexpr int kScannerDataTypeCount = 11;
 
-// The written name: "" for sdtNic, "EAN 13" with its blank, "I2OF5" for ITF.
+// The written name of the term data: "", "CODABAR", "EAN 13", "EAN 128",
+// "CODE 128", "CODE 39", "DATAMATRIX", "QRCODE", "I2OF5", "EAN 8", "PDF417".
+// A value outside the enumeration writes as sdtNic (empty).
 QString ScannerDataTypeToStr(TScannerDataType value);
 
-// Blanks and control characters trimmed at both ends, upper-cased, compared
-// with the written names; anything else is sdtNic ("EAN13" without the blank too).
+// Reads a written name: blanks and control characters are trimmed at both
+// ends and letters compared upper-cased ("ean 13" is sdtEAN13); the inner
+// blank is part of the name ("EAN13" is not). Anything else gives sdtNic.
 TScannerDataType StrToScannerDataType(QStringView text);
