@@ -16,11 +16,22 @@ using TOffsets = std::array<char16_t, kPeriod>;
 // vectorise the inner loop.
 TOffsets MakeOffsets(const TRandomKey& random, qsizetype count)
 {
+    // The position term i mod 37 never changes; only the key does.
+    static const TOffsets positionTerm = [] {
+        TOffsets t{};
+        for (qsizetype i = 0; i < kPeriod; ++i) {
+            t[i] = static_cast<char16_t>(i % 37);
+        }
+        return t;
+    }();
     const std::array<quint16, kKeySize> key = MakeKey(random);
     TOffsets offsets{};
     const qsizetype n = std::min(count, kPeriod);
-    for (qsizetype i = 0; i < n; ++i) {
-        offsets[i] = static_cast<char16_t>(key[i % kKeySize] + i % 37);
+    for (qsizetype start = 0; start < n; start += kKeySize) {
+        const qsizetype run = std::min(kKeySize, n - start);
+        for (qsizetype j = 0; j < run; ++j) {
+            offsets[start + j] = static_cast<char16_t>(key[j] + positionTerm[start + j]);
+        }
     }
     return offsets;
 }

@@ -83,14 +83,13 @@ QString BuildTermMessage(TTypTermMsg typ, const QString& body, const TTermHeader
 TTermMessage ParseTermMessage(QString text)
 {
     TTermMessage message;
-    if (text.size() >= kEndMarkerSize) {
-        text.truncate(text.size() - kEndMarkerSize);
-    }
-    if (ValueText::TrimControls(text).isEmpty()) {
+    const qsizetype payload = text.size() >= kEndMarkerSize ? text.size() - kEndMarkerSize : text.size();
+    if (ValueText::TrimControls(QStringView(text).first(payload)).isEmpty()) {
         message.Ping = true;
         message.Typ = mtPing;
         return message;
     }
+    text.truncate(payload);
     message.Ini = std::make_unique<TStrIniFile>(UnscrambleMsgText(std::move(text)));
     const TStrIniFile& ini = *message.Ini;
     message.InstanceName = ini.ReadString(kSekceHlavicka, u"InstanceName"_s, QString());
