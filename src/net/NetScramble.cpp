@@ -1,5 +1,7 @@
 #include "net/NetScramble.h"
 
+#include "net/VectorState.h"
+
 #include <algorithm>
 
 namespace NetScramble {
@@ -119,6 +121,7 @@ QString UnscrambleMsgText(QString text)
     if (!IsScrambledMsgText(text)) {
         return text;
     }
+    ClearUpperVectorState();
     const qsizetype count = text.size() - kHeaderSize;
     const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
     TRandomKey key{};

@@ -2,6 +2,7 @@
 
 #include "net/NetFrame.h"
 #include "net/TNetMessage.h"
+#include "net/VectorState.h"
 
 #include <QtEndian>
 
@@ -26,6 +27,7 @@ bool TNetSocketBuffer::AddBufferData(QByteArrayView bytes)
     if (bytes.isEmpty()) {
         return true;
     }
+    ClearUpperVectorState();
     Compact();
     FBuffer.append(bytes);
     ScanFrames();
@@ -90,6 +92,7 @@ bool TNetSocketBuffer::TakeFrame(QByteArrayView& body)
     if (FScan <= FRead) {
         return false;
     }
+    ClearUpperVectorState();
     const qint32 length = qFromLittleEndian<qint32>(FBuffer.constData() + FRead);
     body = QByteArrayView(FBuffer.constData() + FRead + NetFrame::kHeaderSize, length);
     FRead += NetFrame::kHeaderSize + length;
