@@ -129,7 +129,7 @@ int StrToIntDef(QStringView text, int def)
     return TryStrToInt(text, v) ? v : def;
 }
 
-bool TryStrToFloat(QStringView text, double& value)
+QStringView TrimControls(QStringView text)
 {
     qsizetype b = 0;
     qsizetype e = text.size();
@@ -139,6 +139,14 @@ bool TryStrToFloat(QStringView text, double& value)
     while (e > b && text[e - 1].unicode() <= 0x20) {
         --e;
     }
+    return text.sliced(b, e - b);
+}
+
+bool TryStrToFloat(QStringView text, double& value)
+{
+    text = TrimControls(text);
+    const qsizetype b = 0;
+    const qsizetype e = text.size();
     if (b == e) {
         return false;
     }

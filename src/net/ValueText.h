@@ -19,6 +19,9 @@ bool TryStrToInt(QStringView text, int& value);
 qint64 StrToInt64Def(QStringView text, qint64 def);
 int StrToIntDef(QStringView text, int def);
 
+// The text without the characters up to U+0020 at both ends.
+QStringView TrimControls(QStringView text);
+
 // Blanks and control characters trimmed, "," taken as ".", then a plain
 // decimal number with optional sign and exponent.
 bool TryStrToFloat(QStringView text, double& value);
