@@ -1,5 +1,7 @@
 #include "form/TGifWriter.h"
 
+#include <QHash>
+
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -114,6 +116,36 @@ void WriteLzw(QByteArray& out, const QImage& indexed, int minCodeSize)
     writer.Finish();
 }
 
+// The picture with its own colours when it has at most 256 (fully and mostly
+// transparent pixels count as one transparent colour); a null image otherwise.
+QImage ExactPalette(const QImage& image, QList<QRgb>& colors, int& transparent)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QImage indexed(argb.size(), QImage::Format_Indexed8);
+    QHash<QRgb, int> index;
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb color = qAlpha(in[x]) < 128 ? 0 : (in[x] | 0xFF000000u);
+            auto it = index.find(color);
+            if (it == index.end()) {
+                if (index.size() == 256) {
+                    return QImage();
+                }
+                if (color == 0) {
+                    transparent = int(index.size());
+                }
+                it = index.insert(color, int(index.size()));
+                colors.append(color);
+            }
+            out[x] = static_cast<uchar>(*it);
+        }
+    }
+    indexed.setColorTable(colors);
+    return indexed;
+}
+
 } // namespace
 
 namespace TGifWriter {
@@ -123,36 +155,20 @@ QByteArray Encode(const QImage& image)
     if (image.isNull() || image.width() > 0xFFFF || image.height() > 0xFFFF) {
         return QByteArray();
     }
-    QImage indexed = image.convertToFormat(QImage::Format_Indexed8);
+    int transparent = -1;
+    QList<QRgb> colors;
+    QImage indexed = ExactPalette(image, colors, transparent);
+    if (indexed.isNull()) {
+        // More than 256 colours: Qt's palette conversion, without transparency.
+        indexed = image.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8);
+        colors = indexed.colorTable();
+        transparent = -1;
+    }
     if (indexed.isNull()) {
         return QByteArray();
     }
-    QList<QRgb> colors = indexed.colorTable();
     if (colors.isEmpty()) {
         colors.append(qRgb(0, 0, 0));
-    }
-    // All fully transparent entries become one, the GIF's transparent colour.
-    int transparent = -1;
-    QList<uchar> remap(colors.size());
-    bool remapped = false;
-    for (int i = 0; i < colors.size(); ++i) {
-        remap[i] = static_cast<uchar>(i);
-        if (qAlpha(colors[i]) == 0) {
-            if (transparent < 0) {
-                transparent = i;
-            } else {
-                remap[i] = static_cast<uchar>(transparent);
-                remapped = true;
-            }
-        }
-    }
-    if (remapped) {
-        for (int y = 0; y < indexed.height(); ++y) {
-            uchar* line = indexed.scanLine(y);
-            for (int x = 0; x < indexed.width(); ++x) {
-                line[x] = line[x] < remap.size() ? remap[line[x]] : line[x];
-            }
-        }
     }
     int tableBits = 1;
     while ((1 << tableBits) < colors.size()) {

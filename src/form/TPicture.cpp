@@ -126,7 +126,7 @@ TReadResult TPicture::LoadFromBytes(const QByteArray& aBytes)
     buffer.setData(aBytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, ReaderFormat(typ));
-    reader.setAllocationLimit(static_cast<int>(kMaxImageBytes / (1024 * 1024)));
+    QImageReader::setAllocationLimit(static_cast<int>(kMaxImageBytes / (1024 * 1024)));
     // The header's size is checked before anything is allocated for the
     // pixels; the allocation limit guards the decoders that allocate first.
     const QSize size = reader.size();
@@ -185,7 +185,9 @@ TPicture TPicture::Resized(int width, int height) const
     if (IsEmpty() || FTyp == tgfSVG || width < 1 || height < 1) {
         return *this;
     }
-    const QImage scaled = FImage.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A GIF keeps its palette only when no new colours are blended in.
+    const QImage scaled = FImage.scaled(width, height, Qt::IgnoreAspectRatio,
+                                        FTyp == tgfGIF ? Qt::FastTransformation : Qt::SmoothTransformation);
     TPicture result;
     if (!result.SetImage(scaled, FTyp == tgfBMP ? tgfJPG : FTyp)) {
         return *this;

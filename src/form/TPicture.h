@@ -28,7 +28,9 @@ inline constexpr TEnumNames<TTypObrazku, 7> TypObrazkuNames{{u"---", u"BMP", u"J
 // and SVG are accepted; other formats Qt could read are refused, so a script
 // reaches no other decoder. A picture whose decoded image would take more than
 // kMaxImageBytes is refused as undecodable, so that one script line cannot
-// make a terminal allocate gigabytes.
+// make a terminal allocate gigabytes. (Qt's allocation limit, which guards the
+// decoders that allocate before they can be asked for the size, is one for
+// the whole process: decoding sets it to the same figure.)
 class TPicture
 {
 public:
