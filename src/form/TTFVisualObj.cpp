@@ -95,7 +95,13 @@ TReadResult TTFVisualObj::NactiPictureScript(const TStrIniFile& INI, const QStri
     }
     QByteArray bytes;
     INI.ReadBinaryStream(aSection, aDataKey, bytes);
-    return aPicture.Load(typ, bytes);
+    TReadResult result = aPicture.Load(typ, bytes);
+    if (result && !Form()->ReservePictureMemory(aPicture.Image().sizeInBytes())) {
+        aPicture.Clear();
+        result = TReadResult::Chyba(u"the pictures of the script would take more than %1 MB"_s.arg(
+            TTermForm::kMaxScriptPictureBytes / (1024 * 1024)));
+    }
+    return result;
 }
 
 void TTFVisualObj::GenerujPictureScript(TStrIniFile& INI, const QString& aSection, const QString& aTypeKey,

@@ -51,8 +51,8 @@ protected:
     void NactiTextKeys(const TStrIniFile& INI, const QString& aSection, QString& aText, int& aTextMsgNo);
 
     // Picture keys (ImageType/Image, PictureType/Picture). Reading: a type
-    // naming no format, or no bytes, clear the picture; undecodable bytes are
-    // an error. Writing (only for a picture): the designer writes the stored
+    // naming no format, or no bytes, clear the picture; undecodable bytes, or
+    // a picture beyond the script's picture memory, are an error. Writing (only for a picture): the designer writes the stored
     // bytes; the server writes a reference for web terminals and otherwise
     // shrinks the picture to the object when aAutoResize allows and it saves
     // 50 pixels or more (a BMP is always re-encoded, as a JPEG).

@@ -384,6 +384,7 @@ double TTermForm::GetFontFactor(TTypFormObj aTyp) const
 
 TReadResult TTermForm::NactiScriptINI(const TStrIniFile& INI, const QString& PrefixDsg, bool JenAddNewObjecty)
 {
+    FPictureMemory = 0;
     if (!JenAddNewObjecty) {
         const QString s = PrefixDsg + u"DefForm"_s;
         ID = INI.ReadInteger(s, u"ID"_s, ID);
@@ -421,6 +422,15 @@ TReadResult TTermForm::NactiScriptINI(const TStrIniFile& INI, const QString& Pre
         }
     }
     return {};
+}
+
+bool TTermForm::ReservePictureMemory(qint64 aBytes)
+{
+    if (aBytes > kMaxScriptPictureBytes - FPictureMemory) {
+        return false;
+    }
+    FPictureMemory += aBytes;
+    return true;
 }
 
 void TTermForm::MakeUnique(TTFObject* aObj)

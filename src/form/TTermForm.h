@@ -244,6 +244,11 @@ public:
     // ("DefForm", "RefreshForm").
     QString GenerujScript(const QString& aTypDat, int PacketID, const QString& aSeznamSysNameObj, int IDTerm);
 
+    // The decoded pictures of one script reading may take at most this much
+    // memory together; each object reading a picture reserves its share.
+    static constexpr qint64 kMaxScriptPictureBytes = 128 * 1024 * 1024;
+    bool ReservePictureMemory(qint64 aBytes);
+
     // --- Term data ---------------------------------------------------------------------
     // The answer: DataForm, then one section per object that takes part.
     QString GenerujTermData();
@@ -270,5 +275,6 @@ private:
     bool FBylaZmenaUsporadani = false;
     int FWidth = 0;
     int FHeight = 0;
+    qint64 FPictureMemory = 0; // reserved by the pictures of the current reading
     std::vector<std::unique_ptr<TTFObject>> FObjects;
 };

@@ -9,6 +9,7 @@
 #include "form/TTFSysLabel.h"
 #include "form/TTFVariable.h"
 #include "form/TTxtParam.h"
+#include "net/ValueText.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -106,6 +107,27 @@ TEST(TTermFormRead, UndecodablePictureEndsReadingAfterTheFailingObject)
     EXPECT_TRUE(result.Error().contains(u"PNG"_s)) << result.Error().toStdString();
     EXPECT_EQ(Ids(*form), (std::vector<int>{1, 2}));
     EXPECT_TRUE(form->getImageID(2)->ImageIsEmpty());
+}
+
+TEST(TTermFormRead, PicturesOfOneScriptShareAMemoryBudget)
+{
+    // 48 MB each when decoded, a few kilobytes as a file.
+    const QString big = ValueText::BinToHex(FormTest::SampleFile("png", 4000, 3000));
+    QString script;
+    for (int n = 1; n <= 3; ++n) {
+        script += u"[Objekt%1]\nTyp=Image\nID=%1\nImageType=PNG\nImage=%2\n"_s.arg(n).arg(big);
+    }
+    auto form = TTermForm::CreateCli();
+    const TReadResult result = form->NactiScriptINI(TStrIniFile(Crlf(script)), QString(), false);
+    ASSERT_FALSE(result);
+    EXPECT_TRUE(result.Error().contains(u"Objekt3"_s)) << result.Error().toStdString();
+    EXPECT_FALSE(form->getImageID(2)->ImageIsEmpty());
+    EXPECT_TRUE(form->getImageID(3)->ImageIsEmpty());
+
+    // The budget is per reading: the same form reads the next script afresh.
+    const TReadResult again = form->NactiScriptINI(
+        TStrIniFile(Crlf(u"[Objekt1]\nTyp=Image\nImageType=PNG\nImage=%1\n"_s.arg(big))), QString(), false);
+    EXPECT_TRUE(again) << again.Error().toStdString();
 }
 
 TEST(TTermFormRead, DesignerMergeMakesIDsAndSystemNamesUnique)
