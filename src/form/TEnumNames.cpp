@@ -1,0 +1,62 @@
+#include "form/TEnumNames.h"
+
+namespace {
+
+char16_t AsciiUpper(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+}
+
+} // namespace
+
+namespace EnumNames {
+
+QStringView TrimControls(QStringView text)
+{
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && text[b].unicode() <= 0x20) {
+        ++b;
+    }
+    while (e > b && text[e - 1].unicode() <= 0x20) {
+        --e;
+    }
+    return text.mid(b, e - b);
+}
+
+int IndexOf(QStringView text, const QStringView* names, int count, int fallback)
+{
+    // Upper-cased with the full Unicode mapping, as the server does it; the
+    // names themselves are ASCII, so comparing with their ASCII upper case
+    // is exact.
+    const QString upper = TrimControls(text).toString().toUpper();
+    for (int i = 0; i < count; ++i) {
+        const QStringView name = names[i];
+        if (name.size() != upper.size()) {
+            continue;
+        }
+        qsizetype k = 0;
+        while (k < name.size() && upper[k].unicode() == AsciiUpper(name[k].unicode())) {
+            ++k;
+        }
+        if (k == name.size()) {
+            return i;
+        }
+    }
+    return fallback;
+}
+
+bool SameTextAscii(QStringView a, QStringView b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (AsciiUpper(a[i].unicode()) != AsciiUpper(b[i].unicode())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace EnumNames
