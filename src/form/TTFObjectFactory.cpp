@@ -1,10 +1,14 @@
 #include "form/TTFObjectFactory.h"
 
 #include "form/TTFBevel.h"
+#include "form/TTFButton.h"
 #include "form/TTFCheckBox.h"
+#include "form/TTFComboBox.h"
+#include "form/TTFEdit.h"
 #include "form/TTFHotKey.h"
 #include "form/TTFImage.h"
 #include "form/TTFLine.h"
+#include "form/TTFMemo.h"
 #include "form/TTFSysLabel.h"
 #include "form/TTFVariable.h"
 
@@ -25,11 +29,11 @@ const std::array<TCreate, kTypFormObjCount> kCreate = {
 
     /* toBevel */ [](TTermForm* F) -> TTFObject* { return new TTFBevel(F, ID, QString()); },
 
-    /* toButton */ nullptr,
+    /* toButton */ [](TTermForm* F) -> TTFObject* { return new TTFButton(F, ID, QString()); },
 
-    /* toEdit */ nullptr,
+    /* toEdit */ [](TTermForm* F) -> TTFObject* { return new TTFEdit(F, ID, QString()); },
 
-    /* toComboBox */ nullptr,
+    /* toComboBox */ [](TTermForm* F) -> TTFObject* { return new TTFComboBox(F, ID, QString()); },
 
     /* toHotKey */ [](TTermForm* F) -> TTFObject* { return new TTFHotKey(F, ID, QString()); },
 
@@ -41,7 +45,7 @@ const std::array<TCreate, kTypFormObjCount> kCreate = {
 
     /* toDrawBox */ nullptr,
 
-    /* toMemo */ nullptr,
+    /* toMemo */ [](TTermForm* F) -> TTFObject* { return new TTFMemo(F, ID, QString()); },
 
     /* toKeyboard */ nullptr,
 

@@ -1,8 +1,12 @@
 #include "form/TTermForm.h"
 
+#include "form/TTFButton.h"
 #include "form/TTFCheckBox.h"
+#include "form/TTFComboBox.h"
+#include "form/TTFEdit.h"
 #include "form/TTFHotKey.h"
 #include "form/TTFImage.h"
+#include "form/TTFMemo.h"
 #include "form/TTFObjectFactory.h"
 #include "form/TTFSysLabel.h"
 #include "form/TTFVariable.h"
@@ -208,6 +212,10 @@ VIRODI_TYPED_LOOKUP(Label, TTFLabel)
 VIRODI_TYPED_LOOKUP(SysLabel, TTFSysLabel)
 VIRODI_TYPED_LOOKUP(CheckBox, TTFCheckBox)
 VIRODI_TYPED_LOOKUP(Image, TTFImage)
+VIRODI_TYPED_LOOKUP(Button, TTFButton)
+VIRODI_TYPED_LOOKUP(Edit, TTFEdit)
+VIRODI_TYPED_LOOKUP(Memo, TTFMemo)
+VIRODI_TYPED_LOOKUP(ComboBox, TTFComboBox)
 
 #undef VIRODI_TYPED_LOOKUP
 
