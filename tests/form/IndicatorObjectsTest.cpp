@@ -138,23 +138,19 @@ TEST(ProgressBarRange, SettersKeepMinMaxAndPositionInOrder)
     EXPECT_EQ(bar->Max(), 50);
 }
 
-TEST(ProgressBarDefaults, StraightBarAndGaugeDiffer)
+TEST(ProgressBarDefaults, FullRangeOfAHundredWithAGreenBar)
 {
     TTermForm form(rpClient);
-    form.Barva = 0x0000FF;
     const auto* bar = new TTFProgressBar(&form, 1, QString());
     const auto* gauge = new TTFSpeedProgressBar(&form, 2, QString());
-    EXPECT_EQ(QSize(bar->Width(), bar->Height()), QSize(80, 25));
-    EXPECT_EQ(QSize(gauge->Width(), gauge->Height()), QSize(100, 100));
     for (const TTFProgressBarControl* b :
          {static_cast<const TTFProgressBarControl*>(bar), static_cast<const TTFProgressBarControl*>(gauge)}) {
         EXPECT_EQ(b->BarColor, 32768);
-        EXPECT_EQ(b->Barva, 0x0000FF);
+        EXPECT_EQ(b->Min(), 0);
         EXPECT_EQ(b->Max(), 100);
-        EXPECT_FALSE(b->CanFocus());
+        EXPECT_EQ(b->Position(), 0);
     }
     EXPECT_EQ(bar->Orientation, boHorizontal);
-    EXPECT_EQ(form.AktivniObjID, 0) << "indicators never take the focus";
 }
 
 // --- Charts ---------------------------------------------------------------------------------

@@ -3,10 +3,21 @@
 #include "common/QtPrinters.h"
 
 #include "form/TTFButton.h"
+#include "form/TTFChart.h"
+#include "form/TTFCheckBox.h"
 #include "form/TTFComboBox.h"
+#include "form/TTFDrawBox.h"
 #include "form/TTFEdit.h"
+#include "form/TTFKeyboard.h"
 #include "form/TTFMemo.h"
+#include "form/TTFObjectFactory.h"
+#include "form/TTFProgressBar.h"
+#include "form/TTFSpeedProgressBar.h"
 #include "net/ValueText.h"
+
+#include <functional>
+#include <typeinfo>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using FormTest::Crlf;
@@ -120,6 +131,84 @@ TReadResult ReadInto(TTFObject& obj, const QString& keys)
 
 INSTANTIATE_TEST_SUITE_P(InputObjects, FormRoundTrip, ::testing::ValuesIn(kInputRows), FormRoundTripName);
 
+// --- Creation and lookups ------------------------------------------------------------
+
+TEST(InputAndIndicatorObjects, ScriptTypesCreateTheirClassesWithTheirDefaults)
+{
+    constexpr int kForm = 0x0000FF; // the form's colour
+    constexpr int kWhite = 16777215;
+    struct
+    {
+        TTypFormObj Typ;
+        const std::type_info& Class;
+        int Width, Height, Barva;
+        bool CanFocus, HasFont;
+    } const cases[] = {
+        {toButton, typeid(TTFButton), 60, 25, kForm, true, true},
+        {toEdit, typeid(TTFEdit), 120, 20, kWhite, true, true},
+        {toMemo, typeid(TTFMemo), 120, 60, kWhite, true, true},
+        {toComboBox, typeid(TTFComboBox), 120, 20, kWhite, true, true},
+        {toDrawBox, typeid(TTFDrawBox), 100, 100, kWhite, false, false},
+        {toKeyboard, typeid(TTFKeyboard), 80, 80, kForm, false, false},
+        {toProgressBar, typeid(TTFProgressBar), 80, 25, kForm, false, true},
+        {toSpeedProgressBar, typeid(TTFSpeedProgressBar), 100, 100, kForm, false, true},
+        {toChart, typeid(TTFChart), 100, 100, kForm, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(TypFormObjNames.Name(c.Typ).toStdString());
+        TTermForm form(rpClient);
+        form.Barva = kForm;
+        const auto* obj = dynamic_cast<const TTFVisualObj*>(TTFObjectFactory::Create(&form, c.Typ));
+        ASSERT_TRUE(obj);
+        EXPECT_EQ(typeid(*obj), c.Class);
+        EXPECT_EQ(obj->Typ, c.Typ);
+        EXPECT_EQ(QSize(obj->Width(), obj->Height()), QSize(c.Width, c.Height));
+        EXPECT_EQ(obj->Barva, c.Barva);
+        EXPECT_EQ(obj->CanFocus(), c.CanFocus);
+        EXPECT_EQ(form.AktivniObjID, c.CanFocus ? obj->ID : 0);
+        EXPECT_EQ(obj->TextX != nullptr, c.HasFont);
+    }
+}
+
+TEST(InputAndIndicatorObjects, TypedLookupsReturnOnlyTheirOwnClass)
+{
+    TTermForm form(rpClient);
+    new TTFEdit(&form, 5, u"dvojce"_s);
+    new TTFButton(&form, 5, u"DVOJCE"_s);
+    const std::vector<TTFObject*> objects = {
+        new TTFButton(&form, 11, u"btn"_s),      new TTFEdit(&form, 12, u"ed"_s),
+        new TTFMemo(&form, 13, u"memo"_s),       new TTFComboBox(&form, 14, u"combo"_s),
+        new TTFDrawBox(&form, 15, u"draw"_s),    new TTFKeyboard(&form, 16, u"keys"_s),
+        new TTFProgressBar(&form, 17, u"bar"_s), new TTFSpeedProgressBar(&form, 18, u"speed"_s),
+        new TTFChart(&form, 19, u"chart"_s),
+    };
+    // Each lookup by ID and by name, and what it finds among the objects above.
+    const std::vector<std::pair<std::function<TTFObject*(int)>, std::function<TTFObject*(QStringView)>>> lookups = {
+        {[&](int id) { return form.getButtonID(id); }, [&](QStringView n) { return form.getButtonSysName(n); }},
+        {[&](int id) { return form.getEditID(id); }, [&](QStringView n) { return form.getEditSysName(n); }},
+        {[&](int id) { return form.getMemoID(id); }, [&](QStringView n) { return form.getMemoSysName(n); }},
+        {[&](int id) { return form.getComboBoxID(id); }, [&](QStringView n) { return form.getComboBoxSysName(n); }},
+        {[&](int id) { return form.getDrawBoxID(id); }, [&](QStringView n) { return form.getDrawBoxSysName(n); }},
+        {[&](int id) { return form.getKeyboardID(id); }, [&](QStringView n) { return form.getKeyboardSysName(n); }},
+        {[&](int id) { return form.getProgressBarID(id); },
+         [&](QStringView n) { return form.getProgressBarSysName(n); }},
+        {[&](int id) { return form.getSpeedProgressBarID(id); },
+         [&](QStringView n) { return form.getSpeedProgressBarSysName(n); }},
+        {[&](int id) { return form.getChartID(id); }, [&](QStringView n) { return form.getChartSysName(n); }},
+    };
+    for (std::size_t i = 0; i < lookups.size(); ++i) {
+        for (std::size_t k = 0; k < objects.size(); ++k) {
+            TTFObject* expected = i == k ? objects[k] : nullptr;
+            EXPECT_EQ(lookups[i].first(objects[k]->ID), expected) << i << " by ID of " << k;
+            EXPECT_EQ(lookups[i].second(objects[k]->SysName.toUpper()), expected) << i << " by name of " << k;
+        }
+    }
+    // Only the first object with the ID or name counts.
+    EXPECT_FALSE(form.getButtonID(5));
+    EXPECT_FALSE(form.getButtonSysName(u"dvojce"));
+    EXPECT_TRUE(form.getEditID(5));
+}
+
 // --- Buttons -----------------------------------------------------------------------
 
 struct TButtonFlagsCase
@@ -161,6 +250,19 @@ INSTANTIATE_TEST_SUITE_P(
                       TButtonFlagsCase{"AlignmentTopInLowerCase", "PictureAlignment= top \n", false, false, paTop},
                       TButtonFlagsCase{"UnknownAlignmentIsLeft", "PictureAlignment=Middle\n", false, false, paLeft}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ButtonLayout, WordWrapChangeMarksTheLayoutChanged)
+{
+    TTermForm form(rpClient);
+    auto* button = new TTFButton(&form, 1, QString());
+    form.SetBylaZmenaUsporadani(false);
+    button->SetWordWrap(false);
+    button->SetKeyboard(true);
+    button->PictureAlignment = paTop;
+    EXPECT_FALSE(form.BylaZmenaUsporadani());
+    button->SetWordWrap(true);
+    EXPECT_TRUE(form.BylaZmenaUsporadani());
+}
 
 TEST(ButtonPicture, TypeNameDecidesWhetherThereIsOneAndTheBytesWhatItIs)
 {
