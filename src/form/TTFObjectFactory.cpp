@@ -1,10 +1,19 @@
 #include "form/TTFObjectFactory.h"
 
 #include "form/TTFBevel.h"
+#include "form/TTFButton.h"
+#include "form/TTFChart.h"
 #include "form/TTFCheckBox.h"
+#include "form/TTFComboBox.h"
+#include "form/TTFDrawBox.h"
+#include "form/TTFEdit.h"
 #include "form/TTFHotKey.h"
 #include "form/TTFImage.h"
+#include "form/TTFKeyboard.h"
 #include "form/TTFLine.h"
+#include "form/TTFMemo.h"
+#include "form/TTFProgressBar.h"
+#include "form/TTFSpeedProgressBar.h"
 #include "form/TTFSysLabel.h"
 #include "form/TTFVariable.h"
 
@@ -25,11 +34,11 @@ const std::array<TCreate, kTypFormObjCount> kCreate = {
 
     /* toBevel */ [](TTermForm* F) -> TTFObject* { return new TTFBevel(F, ID, QString()); },
 
-    /* toButton */ nullptr,
+    /* toButton */ [](TTermForm* F) -> TTFObject* { return new TTFButton(F, ID, QString()); },
 
-    /* toEdit */ nullptr,
+    /* toEdit */ [](TTermForm* F) -> TTFObject* { return new TTFEdit(F, ID, QString()); },
 
-    /* toComboBox */ nullptr,
+    /* toComboBox */ [](TTermForm* F) -> TTFObject* { return new TTFComboBox(F, ID, QString()); },
 
     /* toHotKey */ [](TTermForm* F) -> TTFObject* { return new TTFHotKey(F, ID, QString()); },
 
@@ -39,17 +48,17 @@ const std::array<TCreate, kTypFormObjCount> kCreate = {
 
     /* toBrowser */ nullptr,
 
-    /* toDrawBox */ nullptr,
+    /* toDrawBox */ [](TTermForm* F) -> TTFObject* { return new TTFDrawBox(F, ID, QString()); },
 
-    /* toMemo */ nullptr,
+    /* toMemo */ [](TTermForm* F) -> TTFObject* { return new TTFMemo(F, ID, QString()); },
 
-    /* toKeyboard */ nullptr,
+    /* toKeyboard */ [](TTermForm* F) -> TTFObject* { return new TTFKeyboard(F, ID, QString()); },
 
-    /* toProgressBar */ nullptr,
+    /* toProgressBar */ [](TTermForm* F) -> TTFObject* { return new TTFProgressBar(F, ID, QString()); },
 
-    /* toSpeedProgressBar */ nullptr,
+    /* toSpeedProgressBar */ [](TTermForm* F) -> TTFObject* { return new TTFSpeedProgressBar(F, ID, QString()); },
 
-    /* toChart */ nullptr,
+    /* toChart */ [](TTermForm* F) -> TTFObject* { return new TTFChart(F, ID, QString()); },
 
     /* toSysLabel */ [](TTermForm* F) -> TTFObject* { return new TTFSysLabel(F, ID, QString()); },
 };

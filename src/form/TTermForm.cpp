@@ -1,9 +1,18 @@
 #include "form/TTermForm.h"
 
+#include "form/TTFButton.h"
+#include "form/TTFChart.h"
 #include "form/TTFCheckBox.h"
+#include "form/TTFComboBox.h"
+#include "form/TTFDrawBox.h"
+#include "form/TTFEdit.h"
 #include "form/TTFHotKey.h"
 #include "form/TTFImage.h"
+#include "form/TTFKeyboard.h"
+#include "form/TTFMemo.h"
 #include "form/TTFObjectFactory.h"
+#include "form/TTFProgressBar.h"
+#include "form/TTFSpeedProgressBar.h"
 #include "form/TTFSysLabel.h"
 #include "form/TTFVariable.h"
 #include "net/TStrIniFile.h"
@@ -208,6 +217,15 @@ VIRODI_TYPED_LOOKUP(Label, TTFLabel)
 VIRODI_TYPED_LOOKUP(SysLabel, TTFSysLabel)
 VIRODI_TYPED_LOOKUP(CheckBox, TTFCheckBox)
 VIRODI_TYPED_LOOKUP(Image, TTFImage)
+VIRODI_TYPED_LOOKUP(Button, TTFButton)
+VIRODI_TYPED_LOOKUP(Edit, TTFEdit)
+VIRODI_TYPED_LOOKUP(Memo, TTFMemo)
+VIRODI_TYPED_LOOKUP(ComboBox, TTFComboBox)
+VIRODI_TYPED_LOOKUP(DrawBox, TTFDrawBox)
+VIRODI_TYPED_LOOKUP(Keyboard, TTFKeyboard)
+VIRODI_TYPED_LOOKUP(ProgressBar, TTFProgressBar)
+VIRODI_TYPED_LOOKUP(SpeedProgressBar, TTFSpeedProgressBar)
+VIRODI_TYPED_LOOKUP(Chart, TTFChart)
 
 #undef VIRODI_TYPED_LOOKUP
 

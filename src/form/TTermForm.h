@@ -21,6 +21,15 @@ class TTFLabel;
 class TTFSysLabel;
 class TTFCheckBox;
 class TTFImage;
+class TTFButton;
+class TTFEdit;
+class TTFMemo;
+class TTFComboBox;
+class TTFDrawBox;
+class TTFKeyboard;
+class TTFProgressBar;
+class TTFSpeedProgressBar;
+class TTFChart;
 
 // A terminal form: the form's attributes, its ordered list of form objects and
 // the operator's answer.
@@ -182,6 +191,24 @@ public:
     TTFCheckBox* getCheckBoxSysName(QStringView aName, const TTFObject* aMimoObj = nullptr) const;
     TTFImage* getImageID(int aID, const TTFObject* aMimoObj = nullptr) const;
     TTFImage* getImageSysName(QStringView aName, const TTFObject* aMimoObj = nullptr) const;
+    TTFButton* getButtonID(int aID, const TTFObject* aMimoObj = nullptr) const;
+    TTFButton* getButtonSysName(QStringView aName, const TTFObject* aMimoObj = nullptr) const;
+    TTFEdit* getEditID(int aID, const TTFObject* aMimoObj = nullptr) const;
+    TTFEdit* getEditSysName(QStringView aName, const TTFObject* aMimoObj = nullptr) const;
+    TTFMemo* getMemoID(int aID, const TTFObject* aMimoObj = nullptr) const;
+    TTFMemo* getMemoSysName(QStringView aName, const TTFObject* aMimoObj = nullptr) const;
+    TTFComboBox* getComboBoxID(int aID, const TTFObject* aMimoObj = nullptr) const;
+    TTFComboBox* getComboBoxSysName(QStringView aName, const TTFObject* aMimoObj = nullptr) const;
+    TTFDrawBox* getDrawBoxID(int aID, const TTFObject* aMimoObj = nullptr) const;
+    TTFDrawBox* getDrawBoxSysName(QStringView aName, const TTFObject* aMimoObj = nullptr) const;
+    TTFKeyboard* getKeyboardID(int aID, const TTFObject* aMimoObj = nullptr) const;
+    TTFKeyboard* getKeyboardSysName(QStringView aName, const TTFObject* aMimoObj = nullptr) const;
+    TTFProgressBar* getProgressBarID(int aID, const TTFObject* aMimoObj = nullptr) const;
+    TTFProgressBar* getProgressBarSysName(QStringView aName, const TTFObject* aMimoObj = nullptr) const;
+    TTFSpeedProgressBar* getSpeedProgressBarID(int aID, const TTFObject* aMimoObj = nullptr) const;
+    TTFSpeedProgressBar* getSpeedProgressBarSysName(QStringView aName, const TTFObject* aMimoObj = nullptr) const;
+    TTFChart* getChartID(int aID, const TTFObject* aMimoObj = nullptr) const;
+    TTFChart* getChartSysName(QStringView aName, const TTFObject* aMimoObj = nullptr) const;
 
     // The first visual object whose ID is AktivniObjID.
     TTFVisualObj* getAktivniObj() const;

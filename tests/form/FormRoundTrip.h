@@ -1,7 +1,9 @@
 #pragma once
 
 #include "form/TTFObject.h"
+#include "form/TTFVisualObj.h"
 #include "form/TTermForm.h"
+#include "form/TTxtParam.h"
 
 #include <QStringList>
 
@@ -26,6 +28,9 @@ struct TRoundTripRow
     std::function<TTFObject*(TTermForm& form)> Make;
     QStringList DesignerKeys;
     QStringList ServerKeys;
+    // Keys that cannot leave their defaults together with the others (a
+    // button is a keyboard button or a camera button, never both).
+    QStringList AtDefault = {};
 };
 
 inline void PrintTo(const TRoundTripRow& row, std::ostream* os)
@@ -72,3 +77,30 @@ inline QStringList Font()
 }
 
 } // namespace RoundTripKeys
+
+// The common, visual and font values every row changes from their defaults.
+namespace RoundTripValues {
+
+inline void SetCommon(TTFObject* obj)
+{
+    obj->Enabled = false;
+    obj->SetBounds(3, 4, 55, 66);
+}
+
+inline void SetVisual(TTFVisualObj* obj)
+{
+    SetCommon(obj);
+    obj->Barva = 0x123456;
+    obj->FakeItem = true;
+    obj->SetVisible(false);
+    obj->ReadOnly = true;
+}
+
+inline void SetFont(TTxtParam& font)
+{
+    font.Barva = 0x00FF00;
+    font.Styl = fstBold | fstUnderline;
+    font.SetHeight(21);
+}
+
+} // namespace RoundTripValues

@@ -38,7 +38,7 @@ TEST_P(FormRoundTrip, DesignerWriteReadsBackAndEachPartyWritesItsKeys)
     TStrIniFile defaultIni;
     defaults.GenerujScriptINI(defaultIni, QString(), QString());
     for (const QString& key : row.DesignerKeys) {
-        if (key != u"Typ"_s) {
+        if (key != u"Typ"_s && !row.AtDefault.contains(key)) {
             EXPECT_NE(written.ReadString(section, key, u"<none>"_s), defaultIni.ReadString(section, key, u"<none>"_s))
                 << "key " << key.toStdString() << " keeps its default value";
         }
@@ -63,29 +63,7 @@ TEST_P(FormRoundTrip, DesignerWriteReadsBackAndEachPartyWritesItsKeys)
 namespace {
 
 using namespace RoundTripKeys;
-
-// The common and visual values every row changes from their defaults.
-void SetCommon(TTFObject* obj)
-{
-    obj->Enabled = false;
-    obj->SetBounds(3, 4, 55, 66);
-}
-
-void SetVisual(TTFVisualObj* obj)
-{
-    SetCommon(obj);
-    obj->Barva = 0x123456;
-    obj->FakeItem = true;
-    obj->SetVisible(false);
-    obj->ReadOnly = true;
-}
-
-void SetFont(TTxtParam& font)
-{
-    font.Barva = 0x00FF00;
-    font.Styl = fstBold | fstUnderline;
-    font.SetHeight(21);
-}
+using namespace RoundTripValues;
 
 TTFLabel* FillLabel(TTFLabel* label)
 {
