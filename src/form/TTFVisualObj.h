@@ -52,10 +52,11 @@ protected:
 
     // Picture keys (ImageType/Image, PictureType/Picture). Reading: a type
     // naming no format, or no bytes, clear the picture; undecodable bytes, or
-    // a picture beyond the script's picture memory, are an error. Writing (only for a picture): the designer writes the stored
-    // bytes; the server writes a reference for web terminals and otherwise
-    // shrinks the picture to the object when aAutoResize allows and it saves
-    // 50 pixels or more (a BMP is always re-encoded, as a JPEG).
+    // a picture beyond the script's picture memory, are an error. Writing
+    // (only for a picture): the designer writes the stored bytes; the server
+    // writes a reference for web terminals and otherwise shrinks the picture
+    // to the object when aAutoResize allows and it saves 50 pixels or more
+    // (a BMP is always re-encoded, as a JPEG).
     TReadResult NactiPictureScript(const TStrIniFile& INI, const QString& aSection, const QString& aTypeKey,
                                    const QString& aDataKey, TPicture& aPicture);
     void GenerujPictureScript(TStrIniFile& INI, const QString& aSection, const QString& aTypeKey,
