@@ -1,6 +1,7 @@
 #include "form/TTFObjectFactory.h"
 
 #include "form/TTFBevel.h"
+#include "form/TTFBrowser.h"
 #include "form/TTFCheckBox.h"
 #include "form/TTFHotKey.h"
 #include "form/TTFImage.h"
@@ -37,7 +38,7 @@ const std::array<TCreate, kTypFormObjCount> kCreate = {
 
     /* toImage */ [](TTermForm* F) -> TTFObject* { return new TTFImage(F, ID, QString()); },
 
-    /* toBrowser */ nullptr,
+    /* toBrowser */ [](TTermForm* F) -> TTFObject* { return new TTFBrowser(F, ID, QString()); },
 
     /* toDrawBox */ nullptr,
 

@@ -1,5 +1,6 @@
 #include "form/TTermForm.h"
 
+#include "form/TTFBrowser.h"
 #include "form/TTFCheckBox.h"
 #include "form/TTFHotKey.h"
 #include "form/TTFImage.h"
@@ -208,6 +209,7 @@ VIRODI_TYPED_LOOKUP(Label, TTFLabel)
 VIRODI_TYPED_LOOKUP(SysLabel, TTFSysLabel)
 VIRODI_TYPED_LOOKUP(CheckBox, TTFCheckBox)
 VIRODI_TYPED_LOOKUP(Image, TTFImage)
+VIRODI_TYPED_LOOKUP(Browser, TTFBrowser)
 
 #undef VIRODI_TYPED_LOOKUP
 
@@ -555,4 +557,14 @@ bool TTermForm::DekodujTermData(const QString& StrTermData)
         }
     }
     return true;
+}
+
+bool TTermForm::InternalOnDataForm()
+{
+    for (const auto& obj : FObjects) {
+        if (obj->InternalOnDataForm()) {
+            return true;
+        }
+    }
+    return false;
 }

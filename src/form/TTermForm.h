@@ -21,6 +21,7 @@ class TTFLabel;
 class TTFSysLabel;
 class TTFCheckBox;
 class TTFImage;
+class TTFBrowser;
 
 // A terminal form: the form's attributes, its ordered list of form objects and
 // the operator's answer.
@@ -182,6 +183,8 @@ public:
     TTFCheckBox* getCheckBoxSysName(QStringView aName, const TTFObject* aMimoObj = nullptr) const;
     TTFImage* getImageID(int aID, const TTFObject* aMimoObj = nullptr) const;
     TTFImage* getImageSysName(QStringView aName, const TTFObject* aMimoObj = nullptr) const;
+    TTFBrowser* getBrowserID(int aID, const TTFObject* aMimoObj = nullptr) const;
+    TTFBrowser* getBrowserSysName(QStringView aName, const TTFObject* aMimoObj = nullptr) const;
 
     // The first visual object whose ID is AktivniObjID.
     TTFVisualObj* getAktivniObj() const;
@@ -250,6 +253,9 @@ public:
     // The server's reader: false, with nothing changed, when the text answers
     // another form.
     bool DekodujTermData(const QString& StrTermData);
+    // The server, after reading an answer: the first object that handles it
+    // itself (a browser's sort or page request); true when one did.
+    bool InternalOnDataForm();
 
 private:
     friend class TTFObject;
