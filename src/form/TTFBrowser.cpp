@@ -647,8 +647,6 @@ void TTFBrowser::NactiRadky(QStringView aText)
 {
     ClearItems();
     const int columns = ColumnsCount();
-    const qsizetype lines = std::max(aText.count(u'\r'), aText.count(u'\n')) + 1;
-    FItems.reserve(std::size_t(lines));
     std::vector<QStringView> cells(std::size_t(std::max(columns, 1)));
     const char16_t* text = aText.utf16();
     const qsizetype size = aText.size();
