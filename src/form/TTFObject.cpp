@@ -63,6 +63,11 @@ bool TTFObject::GenerujTermData(TStrIniFile& /*INI*/, const QString& /*aSection*
 
 void TTFObject::DekodujTermData(const TStrIniFile& /*INI*/, const QString& /*aSection*/) {}
 
+bool TTFObject::InternalOnDataForm()
+{
+    return false;
+}
+
 void TTFObject::GenerujScript(TStrIniFile& INI, const QString& PrefixDsg, int ObjNo)
 {
     const QString s = SectionName(PrefixDsg, ObjNo);

@@ -55,6 +55,9 @@ public:
     virtual bool GenerujTermData(TStrIniFile& INI, const QString& aSection);
     // Slot 1: the server reads the object's value from the answer. Base: nothing.
     virtual void DekodujTermData(const TStrIniFile& INI, const QString& aSection);
+    // Slot 7: the server lets the object handle an answer it has read (a
+    // browser's header click or page button); true when it did. Base: false.
+    virtual bool InternalOnDataForm();
     // Slot 9: writes the object's section PrefixDsg + "Objekt" + ObjNo.
     virtual void GenerujScript(TStrIniFile& INI, const QString& PrefixDsg, int ObjNo);
     // Slot 10: reads it; every key defaults to the current value. An error

@@ -1,6 +1,7 @@
 #include "form/TTFObjectFactory.h"
 
 #include "form/TTFBevel.h"
+#include "form/TTFBrowser.h"
 #include "form/TTFButton.h"
 #include "form/TTFChart.h"
 #include "form/TTFCheckBox.h"
@@ -46,7 +47,7 @@ const std::array<TCreate, kTypFormObjCount> kCreate = {
 
     /* toImage */ [](TTermForm* F) -> TTFObject* { return new TTFImage(F, ID, QString()); },
 
-    /* toBrowser */ nullptr,
+    /* toBrowser */ [](TTermForm* F) -> TTFObject* { return new TTFBrowser(F, ID, QString()); },
 
     /* toDrawBox */ [](TTermForm* F) -> TTFObject* { return new TTFDrawBox(F, ID, QString()); },
 

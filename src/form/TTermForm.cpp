@@ -1,5 +1,6 @@
 #include "form/TTermForm.h"
 
+#include "form/TTFBrowser.h"
 #include "form/TTFButton.h"
 #include "form/TTFChart.h"
 #include "form/TTFCheckBox.h"
@@ -226,6 +227,7 @@ VIRODI_TYPED_LOOKUP(Keyboard, TTFKeyboard)
 VIRODI_TYPED_LOOKUP(ProgressBar, TTFProgressBar)
 VIRODI_TYPED_LOOKUP(SpeedProgressBar, TTFSpeedProgressBar)
 VIRODI_TYPED_LOOKUP(Chart, TTFChart)
+VIRODI_TYPED_LOOKUP(Browser, TTFBrowser)
 
 #undef VIRODI_TYPED_LOOKUP
 
@@ -583,4 +585,14 @@ bool TTermForm::DekodujTermData(const QString& StrTermData)
         }
     }
     return true;
+}
+
+bool TTermForm::InternalOnDataForm()
+{
+    for (const auto& obj : FObjects) {
+        if (obj->InternalOnDataForm()) {
+            return true;
+        }
+    }
+    return false;
 }

@@ -30,6 +30,7 @@ class TTFKeyboard;
 class TTFProgressBar;
 class TTFSpeedProgressBar;
 class TTFChart;
+class TTFBrowser;
 
 // A terminal form: the form's attributes, its ordered list of form objects and
 // the operator's answer.
@@ -209,6 +210,8 @@ public:
     TTFSpeedProgressBar* getSpeedProgressBarSysName(QStringView aName, const TTFObject* aMimoObj = nullptr) const;
     TTFChart* getChartID(int aID, const TTFObject* aMimoObj = nullptr) const;
     TTFChart* getChartSysName(QStringView aName, const TTFObject* aMimoObj = nullptr) const;
+    TTFBrowser* getBrowserID(int aID, const TTFObject* aMimoObj = nullptr) const;
+    TTFBrowser* getBrowserSysName(QStringView aName, const TTFObject* aMimoObj = nullptr) const;
 
     // The first visual object whose ID is AktivniObjID.
     TTFVisualObj* getAktivniObj() const;
@@ -282,6 +285,9 @@ public:
     // The server's reader: false, with nothing changed, when the text answers
     // another form.
     bool DekodujTermData(const QString& StrTermData);
+    // The server, after reading an answer: the first object that handles it
+    // itself (a browser's sort or page request); true when one did.
+    bool InternalOnDataForm();
 
 private:
     friend class TTFObject;
