@@ -31,15 +31,45 @@ QStringList SplitLines(const QString& text)
     return lines;
 }
 
-// Shortens line from its end until it fits room with "..." appended.
+// Whether line is wider than room. Widths grow with every character, so a
+// start of the line that is already too wide answers without shaping a long
+// cell text as a whole.
+bool WiderThan(const QFontMetrics& metrics, const QString& line, int room)
+{
+    for (qsizetype length = 16; length < line.size(); length *= 2) {
+        if (metrics.horizontalAdvance(QStringView(line).left(length).toString()) > room) {
+            return true;
+        }
+    }
+    return metrics.horizontalAdvance(line) > room;
+}
+
+// The longest start of line that fits room with "..." appended, plus the
+// dots: the same cut as taking characters off the end one by one, found by
+// doubling the length from the start and then halving the last step, so
+// that a long text costs a few short measurements on every paint of a list.
 QString Elide(const QFontMetrics& metrics, const QString& line, int room)
 {
     const QString dots = u"..."_s;
-    QString rest = line;
-    while (!rest.isEmpty() && metrics.horizontalAdvance(rest + dots) > room) {
-        rest.chop(1);
+    const auto fits = [&](qsizetype length) {
+        return metrics.horizontalAdvance(QStringView(line).left(length).toString() + dots) <= room;
+    };
+    // Nothing left always "fits"; the whole line is never a candidate.
+    qsizetype good = 0;
+    qsizetype bad = 1;
+    while (bad < line.size() && fits(bad)) {
+        good = bad;
+        bad = std::min(2 * bad, line.size());
     }
-    return rest + dots;
+    while (bad - good > 1) {
+        const qsizetype mid = good + (bad - good) / 2;
+        if (fits(mid)) {
+            good = mid;
+        } else {
+            bad = mid;
+        }
+    }
+    return line.left(good) + dots;
 }
 
 } // namespace
@@ -69,16 +99,14 @@ QList<TTextInRectLine> LayoutTextInRect(const QFontMetrics& aMetrics, const QRec
     placed.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString line = lines.at(i);
-        if (mayElide && !line.trimmed().isEmpty() && aMetrics.horizontalAdvance(line) > roomWidth) {
+        if (mayElide && !line.trimmed().isEmpty() && WiderThan(aMetrics, line, roomWidth)) {
             line = Elide(aMetrics, line, roomWidth);
         }
-        const int width = aMetrics.horizontalAdvance(line);
         int left = 0;
-        if (!aOptions.AlignOnlyWhenFits || width < roomWidth) {
-            if (aOptions.Alignment & Qt::AlignRight) {
-                left = roomWidth - width;
-            } else if (aOptions.Alignment & Qt::AlignHCenter) {
-                left = (roomWidth - width) / 2;
+        if (aOptions.Alignment & (Qt::AlignRight | Qt::AlignHCenter)) {
+            const int width = aMetrics.horizontalAdvance(line);
+            if (!aOptions.AlignOnlyWhenFits || width < roomWidth) {
+                left = aOptions.Alignment & Qt::AlignRight ? roomWidth - width : (roomWidth - width) / 2;
             }
         }
 

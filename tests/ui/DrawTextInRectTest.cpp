@@ -91,25 +91,30 @@ TEST_F(DrawTextInRectTest, LineBreaksStartLinesOfOneCellHeight)
 
 TEST_F(DrawTextInRectTest, EllipsisCutsTheLongestPrefixThatFits)
 {
-    const QString text = u"The quick brown fox jumps over the lazy dog"_s;
+    const QString sentence = u"The quick brown fox jumps over the lazy dog"_s;
     TDrawTextOptions options;
     options.Alignment = Qt::AlignLeft | Qt::AlignVCenter;
     options.Ellipsis = true;
-    const auto lines = Layout(text, options);
-    ASSERT_EQ(lines.size(), 1);
-    const QString cut = lines[0].Text;
-    ASSERT_TRUE(cut.endsWith(u"..."_s));
-    const QString rest = cut.chopped(3);
-    EXPECT_TRUE(text.startsWith(rest));
-    EXPECT_LE(Width(cut), 100);
-    EXPECT_GT(Width(text.left(rest.size() + 1) + u"..."_s), 100);
-    EXPECT_EQ(lines[0].TopLeft.x(), 10);
+    for (const QString& text : {sentence, sentence.repeated(40), u"Wi"_s.repeated(9)}) {
+        const auto lines = Layout(text, options);
+        ASSERT_EQ(lines.size(), 1);
+        const QString cut = lines[0].Text;
+        ASSERT_TRUE(cut.endsWith(u"..."_s)) << text.size();
+        const QString rest = cut.chopped(3);
+        EXPECT_TRUE(text.startsWith(rest));
+        EXPECT_LE(Width(cut), 100);
+        EXPECT_GT(Width(text.left(rest.size() + 1) + u"..."_s), 100) << text.size();
+        EXPECT_EQ(lines[0].TopLeft.x(), 10);
+    }
+
+    // Too narrow for any character: the dots alone.
+    EXPECT_EQ(LayoutTextInRect(Metrics, QRect(0, 0, 5, 20), sentence, options)[0].Text, u"..."_s);
 
     // Blank lines are never cut; nor is anything without the ellipsis option.
     const QString blanks(60, u' ');
     EXPECT_EQ(Layout(blanks, options)[0].Text, blanks);
     options.Ellipsis = false;
-    EXPECT_EQ(Layout(text, options)[0].Text, text);
+    EXPECT_EQ(Layout(sentence, options)[0].Text, sentence);
 }
 
 TEST_F(DrawTextInRectTest, AlignOnlyWhenItFitsKeepsWideLinesAtTheLeft)
