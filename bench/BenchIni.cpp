@@ -106,7 +106,9 @@ struct TScript
     std::string utf8;
     int objects = 0;
     int browsers = 0;
-    qsizetype itemsLength = 0; // characters of one browser's Items value
+    qsizetype itemsLength = 0;    // UTF-16 characters of one browser's stored Items value
+    qsizetype itemsUnescaped = 0; // the same after reading, each " \n" read as CR LF
+    size_t itemsBytes = 0;        // the stored value as UTF-8
 };
 
 // Items: one browser row per line, cells separated by tabs; the rows are
@@ -170,6 +172,7 @@ TScript MakeScript(int objects, int browsers, int rowsPerBrowser)
         s += "\r\n";
     }
     qsizetype itemsLength = 0;
+    size_t itemsBytes = 0;
     for (int b = 1; b <= browsers; ++b) {
         s += "[Objekt" + std::to_string(objects + b) + "]\r\nTyp=Browser\r\nID=" + std::to_string(objects + b) +
              "\r\nPoziceX=0\r\nPoziceY=120\r\nSirka=1024\r\nVyska=600\r\nCaption=Palety na skladě\r\n"
@@ -178,6 +181,7 @@ TScript MakeScript(int objects, int browsers, int rowsPerBrowser)
              "SloupceZarovnani=RLLRC\r\nKeyColumn=ID\r\nItemID=100000\r\nItems=";
         const std::string items = MakeItems(rnd, rowsPerBrowser);
         itemsLength = static_cast<qsizetype>(QString::fromUtf8(items).size());
+        itemsBytes = items.size();
         s += items;
         s += "\r\n\r\n";
     }
@@ -187,6 +191,8 @@ TScript MakeScript(int objects, int browsers, int rowsPerBrowser)
     script.objects = objects;
     script.browsers = browsers;
     script.itemsLength = itemsLength;
+    script.itemsUnescaped = itemsLength - rowsPerBrowser;
+    script.itemsBytes = itemsBytes;
     return script;
 }
 
@@ -248,7 +254,9 @@ struct TReadSum
     std::int64_t numbers = 0;
     std::int64_t characters = 0;
     std::int64_t keys = 0;
-    std::int64_t itemsCharacters = 0; // of the last Items value read
+    // The length of the last text read: the browser keys end with Items and
+    // the browsers come last, so after a whole read it is the last Items.
+    std::int64_t lastText = 0;
 };
 
 void ReadObject(const TStrIniFile& ini, const QString& section, const std::vector<QString>& keys, const TKeyDef* defs,
@@ -263,7 +271,8 @@ void ReadObject(const TStrIniFile& ini, const QString& section, const std::vecto
             sum.numbers += ini.ReadBool(section, keys[k], false) ? 1 : 0;
             break;
         case TKind::Text:
-            sum.characters += ini.ReadString(section, keys[k], QString()).size();
+            sum.lastText = ini.ReadString(section, keys[k], QString()).size();
+            sum.characters += sum.lastText;
             break;
         }
         ++sum.keys;
@@ -279,7 +288,6 @@ TReadSum ReadAll(const TStrIniFile& ini, int objects, int browsers)
         ReadObject(ini, section, names.keys, kObjectKeys, sum);
         if (i >= objects) {
             ReadObject(ini, section, names.browserKeys, kBrowserKeys, sum);
-            sum.itemsCharacters = ini.ReadString(section, u"Items"_s, QString()).size();
         }
     }
     return sum;
@@ -324,7 +332,18 @@ void BM_Ours_ParseAndReadAll(benchmark::State& state)
     }
     SetTextCounters(state, script.text.size());
     state.counters["keys"] = static_cast<double>(sum.keys);
-    state.counters["items_chars"] = static_cast<double>(sum.itemsCharacters);
+    state.counters["items_whole"] = sum.lastText == script.itemsUnescaped ? 1 : 0;
+}
+
+void BM_Ours_Parse_Objects(benchmark::State& state)
+{
+    const TScript& script = ObjectsOnly(static_cast<int>(state.range(0)));
+    TStrIniFile ini;
+    for (auto _ : state) {
+        ini.SetString(script.text);
+        benchmark::ClobberMemory();
+    }
+    SetTextCounters(state, script.text.size());
 }
 
 void BM_Ours_ParseAndReadAll_Objects(benchmark::State& state)
@@ -444,7 +463,7 @@ void BM_Ours_WriteAll(benchmark::State& state)
 // copied, counts.
 void BM_Ours_Memory(benchmark::State& state)
 {
-    const TScript& script = FormScript();
+    const TScript& script = state.range(0) ? ObjectsOnly(static_cast<int>(state.range(0))) : FormScript();
     std::int64_t held = 0;
     for (auto _ : state) {
         const std::int64_t before = HeapInUse();
@@ -481,10 +500,9 @@ void BM_Ours_UnicodeCase(benchmark::State& state)
 
 #ifdef VIRODI_BENCH_SIMPLEINI
 
-std::int64_t SimpleIniReadObject(const CSimpleIniA& ini, const char* section, const std::vector<std::string>& keys,
-                                 const TKeyDef* defs, TReadSum& sum)
+void SimpleIniReadObject(const CSimpleIniA& ini, const char* section, const std::vector<std::string>& keys,
+                         const TKeyDef* defs, TReadSum& sum)
 {
-    std::int64_t itemsLength = 0;
     for (size_t k = 0; k < keys.size(); ++k) {
         switch (defs[k].kind) {
         case TKind::Int:
@@ -496,14 +514,13 @@ std::int64_t SimpleIniReadObject(const CSimpleIniA& ini, const char* section, co
         case TKind::Text: {
             // Callers keep their own copy, as with a QString.
             const std::string value = ini.GetValue(section, keys[k].c_str(), "");
-            sum.characters += static_cast<std::int64_t>(value.size());
-            itemsLength = static_cast<std::int64_t>(value.size());
+            sum.lastText = static_cast<std::int64_t>(value.size());
+            sum.characters += sum.lastText;
             break;
         }
         }
         ++sum.keys;
     }
-    return itemsLength;
 }
 
 TReadSum SimpleIniReadAll(const CSimpleIniA& ini, int objects, int browsers)
@@ -514,11 +531,7 @@ TReadSum SimpleIniReadAll(const CSimpleIniA& ini, int objects, int browsers)
         const std::string section = "Objekt" + std::to_string(i + 1);
         SimpleIniReadObject(ini, section.c_str(), names.keysUtf8, kObjectKeys, sum);
         if (i >= objects) {
-            const std::int64_t items =
-                SimpleIniReadObject(ini, section.c_str(), names.browserKeysUtf8, kBrowserKeys, sum);
-            sum.itemsCharacters =
-                static_cast<std::int64_t>(QString::fromUtf8(ini.GetValue(section.c_str(), "Items", "")).size());
-            benchmark::DoNotOptimize(items);
+            SimpleIniReadObject(ini, section.c_str(), names.browserKeysUtf8, kBrowserKeys, sum);
         }
     }
     return sum;
@@ -547,7 +560,7 @@ void BM_SimpleIni_ParseAndReadAll(benchmark::State& state)
     }
     SetTextCounters(state, script.text.size());
     state.counters["keys"] = static_cast<double>(sum.keys);
-    state.counters["items_chars"] = static_cast<double>(sum.itemsCharacters);
+    state.counters["items_whole"] = static_cast<size_t>(sum.lastText) == script.itemsBytes ? 1 : 0;
 }
 
 void BM_SimpleIni_ParseAndReadAll_Objects(benchmark::State& state)
@@ -703,7 +716,8 @@ TReadSum InihReadAll(const TInihStore& ini, int objects, int browsers)
             case TKind::Text: {
                 const std::string* v = ini.Find(section, keys[k]);
                 const std::string value = v ? *v : std::string();
-                sum.characters += static_cast<std::int64_t>(value.size());
+                sum.lastText = static_cast<std::int64_t>(value.size());
+                sum.characters += sum.lastText;
                 break;
             }
             }
@@ -715,8 +729,6 @@ TReadSum InihReadAll(const TInihStore& ini, int objects, int browsers)
         readObject(section, names.keysUtf8, kObjectKeys);
         if (i >= objects) {
             readObject(section, names.browserKeysUtf8, kBrowserKeys);
-            const std::string* items = ini.Find(section, "Items");
-            sum.itemsCharacters = items ? QString::fromStdString(*items).size() : 0;
         }
     }
     return sum;
@@ -743,7 +755,7 @@ void BM_Inih_ParseAndReadAll(benchmark::State& state)
     }
     SetTextCounters(state, script.text.size());
     state.counters["keys"] = static_cast<double>(sum.keys);
-    state.counters["items_chars"] = static_cast<double>(sum.itemsCharacters);
+    state.counters["items_whole"] = static_cast<size_t>(sum.lastText) == script.itemsBytes ? 1 : 0;
 }
 
 void BM_Inih_ParseAndReadAll_Objects(benchmark::State& state)
@@ -798,13 +810,14 @@ void BM_Inih_UnicodeCase(benchmark::State& state)
 
 BENCHMARK(BM_Ours_Parse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ours_ParseAndReadAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ours_Parse_Objects)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ours_ParseAndReadAll_Objects)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ours_ReadAll_Objects)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ours_RepeatedReadInteger)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Ours_RepeatedReadString)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Ours_GetString)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ours_WriteAll)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ours_Memory)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Ours_Memory)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Ours_UnicodeCase);
 #ifdef VIRODI_BENCH_SIMPLEINI
 BENCHMARK(BM_SimpleIni_Parse)->Unit(benchmark::kMillisecond);
@@ -867,16 +880,15 @@ public:
         std::printf("  repeated ReadInteger: %.1f million/s, ReadString: %.1f million/s (goal >= 10)\n",
                     Counter("BM_Ours_RepeatedReadInteger", "reads/s") / 1e6,
                     Counter("BM_Ours_RepeatedReadString", "reads/s") / 1e6);
-        std::printf("  memory: %.2f x text size (goal <= 2)\n", Counter("BM_Ours_Memory", "held/text"));
+        std::printf("  memory: %.2f x text size (goal <= 2)\n", Counter("BM_Ours_Memory/0", "held/text"));
         std::printf("  parse+read per key, 2000 / 4000 / 8000 objects: %.1f / %.1f / %.1f ns\n",
                     Counter("BM_Ours_ParseAndReadAll_Objects/2000", "ns/key") * 1e9,
                     Counter("BM_Ours_ParseAndReadAll_Objects/4000", "ns/key") * 1e9,
                     Counter("BM_Ours_ParseAndReadAll_Objects/8000", "ns/key") * 1e9);
-        std::printf("  Items characters read (stored %.0f; ours unescapes \" \\n\" to CR LF): ours %.0f, SimpleIni "
-                    "%.0f, inih %.0f\n",
-                    static_cast<double>(FormScript().itemsLength), Counter("BM_Ours_ParseAndReadAll", "items_chars"),
-                    Counter("BM_SimpleIni_ParseAndReadAll", "items_chars"),
-                    Counter("BM_Inih_ParseAndReadAll", "items_chars"));
+        std::printf("  Items read whole (%lld characters): ours %.0f, SimpleIni %.0f, inih %.0f\n",
+                    static_cast<long long>(FormScript().itemsLength), Counter("BM_Ours_ParseAndReadAll", "items_whole"),
+                    Counter("BM_SimpleIni_ParseAndReadAll", "items_whole"),
+                    Counter("BM_Inih_ParseAndReadAll", "items_whole"));
         std::printf("  ŠÍŘKA finds Šířka: ours %.0f, SimpleIni %.0f, inih %.0f\n",
                     Counter("BM_Ours_UnicodeCase", "unicode_case_ok"),
                     Counter("BM_SimpleIni_UnicodeCase", "unicode_case_ok"),
