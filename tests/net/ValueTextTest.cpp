@@ -14,9 +14,17 @@ TEST(ValueText, IntegersFollowTheServersRules)
         int expected;
     };
     const Case cases[] = {
-        {u"10"_s, 10},     {u"  10"_s, 10},        {u"10 "_s, -7},        {u"-5"_s, -5},
-        {u"$1F"_s, 31},    {u"0x1f"_s, 31},        {u"0X10"_s, 16},       {u""_s, -7},
-        {u"abc"_s, -7},    {u"2147483648"_s, -7},  {u"-2147483648"_s, INT_MIN},
+        {u"10"_s, 10},
+        {u"  10"_s, 10},
+        {u"10 "_s, -7},
+        {u"-5"_s, -5},
+        {u"$1F"_s, 31},
+        {u"0x1f"_s, 31},
+        {u"0X10"_s, 16},
+        {u""_s, -7},
+        {u"abc"_s, -7},
+        {u"2147483648"_s, -7},
+        {u"-2147483648"_s, INT_MIN},
         {u"$FFFFFFFF"_s, -1},
     };
     for (const Case& c : cases) {
