@@ -129,7 +129,8 @@ quint32 Hash(QStringView name)
 
 bool Equal(QStringView a, QStringView b)
 {
-    if (a.size() == b.size() && std::memcmp(a.utf16(), b.utf16(), static_cast<size_t>(a.size()) * 2) == 0) {
+    if (a.size() == b.size() &&
+        (a.isEmpty() || std::memcmp(a.utf16(), b.utf16(), static_cast<size_t>(a.size()) * 2) == 0)) {
         return true;
     }
     const char16_t* p = a.utf16();

@@ -228,8 +228,14 @@ void TStrIniFile::parse()
 void TStrIniFile::addParsedLine(const char16_t* begin, const char16_t* end, const char16_t* eq, bool ownText,
                                 std::vector<QString>& pending)
 {
-    const auto text = [ownText](const char16_t* p, qsizetype n) {
-        return ownText ? QString(reinterpret_cast<const QChar*>(p), n) : View(p, n);
+    // Fills a string in place; building a temporary and moving it costs a
+    // store-to-load stall on every line.
+    const auto setText = [ownText](QString& target, const char16_t* p, qsizetype n) {
+        if (ownText) {
+            target = QString(reinterpret_cast<const QChar*>(p), n);
+        } else {
+            target.data_ptr() = QString::DataPointer::fromRawData(p, n);
+        }
     };
     const char16_t* b = begin;
     const char16_t* e = end;
@@ -253,14 +259,14 @@ void TStrIniFile::addParsedLine(const char16_t* begin, const char16_t* end, cons
             --ne;
         }
         FSections.emplace_back();
-        FSections.back().name = text(nb, ne - nb);
+        setText(FSections.back().name, nb, ne - nb);
         return;
     }
     if (FSections.empty()) {
         return; // before the first section header
     }
     if (!eq) {
-        pending.push_back(text(b, e - b));
+        setText(pending.emplace_back(), b, e - b);
         return;
     }
     const char16_t* nameEnd = eq;
@@ -268,7 +274,7 @@ void TStrIniFile::addParsedLine(const char16_t* begin, const char16_t* end, cons
         --nameEnd;
     }
     if (nameEnd == eq) {
-        pending.push_back(text(b, end - b));
+        setText(pending.emplace_back(), b, end - b);
         return;
     }
     // Blanks before "=": the stored line drops them, so it is not a piece of the text.
@@ -461,8 +467,7 @@ qsizetype TStrIniFile::findSection(QStringView name) const
     if (pos >= 0) {
         // Our own copy, reusing its buffer: the caller's string may be borrowed memory.
         FLastSection.resize(name.size());
-        std::memcpy(static_cast<void*>(FLastSection.data()), name.utf16(),
-                    static_cast<size_t>(name.size()) * sizeof(char16_t));
+        std::copy(name.begin(), name.end(), FLastSection.begin());
         FLastSectionPos = pos;
     }
     return pos;

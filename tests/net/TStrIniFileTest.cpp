@@ -368,6 +368,7 @@ TEST(TStrIniFile, SectionOperations)
     EXPECT_TRUE(ini.ValueExists(u"Objekt1"_s, u""_s));
     EXPECT_FALSE(ini.ValueExists(u"Objekt2"_s, u""_s));
     EXPECT_EQ(ini.ReadString(u"Objekt1"_s, u""_s, u"-"_s), u"empty name"_s);
+    EXPECT_EQ(TStrIniFile(u"[ ]\r\n=v\r\n"_s).ReadString(QString(), QString(), u"-"_s), u"v"_s);
 
     // Lines are replaced as given, neither escaped nor checked, and found again.
     ini.WriteSectionValues(u"Objekt2"_s, {u"Typ=Button"_s, u"x\r\ny=1"_s, u"Sirka=30"_s});
