@@ -75,29 +75,39 @@ inline const char16_t* ScanLine(const char16_t* p, const char16_t* end)
         p += 8;
     }
 #endif
-    while (p<end&& * p> 13 && (!FindEq || *p != u'=')) {
-        ++p;
+    for (; p < end; ++p) {
+        const char16_t c = *p;
+        if (c <= 13 || (FindEq && c == u'=')) {
+            break;
+        }
     }
     return p;
 }
 
-// The first `wanted` unit in [p, end), or end.
-inline const char16_t* FindUnit(const char16_t* p, const char16_t* end, char16_t wanted)
+// The first unit in [p, end) that is `a` or `b`, or end.
+inline const char16_t* FindUnit(const char16_t* p, const char16_t* end, char16_t a, char16_t b)
 {
 #if defined(__SSE2__)
-    const __m128i w = _mm_set1_epi16(static_cast<short>(wanted));
+    const __m128i wa = _mm_set1_epi16(static_cast<short>(a));
+    const __m128i wb = _mm_set1_epi16(static_cast<short>(b));
     while (end - p >= 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, w)))) {
+        const __m128i m = _mm_or_si128(_mm_cmpeq_epi16(v, wa), _mm_cmpeq_epi16(v, wb));
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(m))) {
             return p + std::countr_zero(mask) / 2;
         }
         p += 8;
     }
 #endif
-    while (p < end && *p != wanted) {
+    while (p < end && *p != a && *p != b) {
         ++p;
     }
     return p;
+}
+
+inline const char16_t* FindUnit(const char16_t* p, const char16_t* end, char16_t wanted)
+{
+    return FindUnit(p, end, wanted, wanted);
 }
 
 // The name of a stored line: the text before its first "="; a free line has none.
@@ -116,20 +126,54 @@ inline bool LineName(const QString& line, QStringView& name)
 // CR as " \n". A lone line feed stays as it is.
 void AppendEscaped(QString& out, QStringView value)
 {
-    const qsizetype n = value.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = value[i];
-        if (c == u'\\') {
+    const char16_t* p = value.utf16();
+    const char16_t* const end = p + value.size();
+    while (p < end) {
+        const char16_t* const special = FindUnit(p, end, u'\\', u'\r');
+        out.append(reinterpret_cast<const QChar*>(p), special - p);
+        if (special == end) {
+            break;
+        }
+        if (*special == u'\\') {
             out += u"\\\\";
-        } else if (c == u'\r') {
+            p = special + 1;
+        } else {
             out += u" \\n";
-            if (i + 1 < n && value[i + 1] == u'\n') {
+            p = special + (special + 1 < end && special[1] == u'\n' ? 2 : 1);
+        }
+    }
+}
+
+// The text with every line end (CR LF, a lone CR, a lone LF) written as CR LF.
+QString WithCrLfLineEnds(QString text)
+{
+    const char16_t* const src = Units(text);
+    const qsizetype n = text.size();
+    qsizetype lone = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if ((src[i] == u'\r' && (i + 1 == n || src[i + 1] != u'\n')) ||
+            (src[i] == u'\n' && (i == 0 || src[i - 1] != u'\r'))) {
+            ++lone;
+        }
+    }
+    if (lone == 0) {
+        return text;
+    }
+    QString joined(n + lone, Qt::Uninitialized);
+    char16_t* w = reinterpret_cast<char16_t*>(joined.data());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = src[i];
+        if (c == u'\r' || c == u'\n') {
+            *w++ = u'\r';
+            *w++ = u'\n';
+            if (c == u'\r' && i + 1 < n && src[i + 1] == u'\n') {
                 ++i;
             }
         } else {
-            out += c;
+            *w++ = c;
         }
     }
+    return joined;
 }
 
 } // namespace
@@ -360,31 +404,7 @@ bool TStrIniFile::LoadFromFile(const QString& fileName, QString* error)
     }
     // In a file every line end ends a line, a bare line feed included: join
     // the lines again with CR LF, so that parsing sees no bare line feed.
-    qsizetype size = text.size();
-    const char16_t* const src = Units(text);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if ((src[i] == u'\r' && (i + 1 == text.size() || src[i + 1] != u'\n')) ||
-            (src[i] == u'\n' && (i == 0 || src[i - 1] != u'\r'))) {
-            ++size;
-        }
-    }
-    if (size != text.size()) {
-        QString joined(size, Qt::Uninitialized);
-        char16_t* w = reinterpret_cast<char16_t*>(joined.data());
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = src[i];
-            if (c == u'\r' || c == u'\n') {
-                *w++ = u'\r';
-                *w++ = u'\n';
-                if (c == u'\r' && i + 1 < text.size() && src[i + 1] == u'\n') {
-                    ++i;
-                }
-            } else {
-                *w++ = c;
-            }
-        }
-        text = std::move(joined);
-    }
+    text = WithCrLfLineEnds(std::move(text));
     clearAll();
     FText = std::move(text);
     parse();
@@ -395,26 +415,9 @@ bool TStrIniFile::LoadFromFile(const QString& fileName, QString* error)
 bool TStrIniFile::SaveToFile(const QString& fileName, TEncoding encoding, QString* error) const
 {
     QMutexLocker lock(&CS);
-    QString text = GetString();
     // Every line of the file ends in CR LF, also where a written value or
     // line brought a lone CR or line feed of its own.
-    if (text.contains(u'\n') || text.contains(u'\r')) {
-        QString normal;
-        normal.reserve(text.size() + 16);
-        const qsizetype n = text.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            const QChar c = text[i];
-            if (c == u'\r' || c == u'\n') {
-                normal += u"\r\n";
-                if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') {
-                    ++i;
-                }
-            } else {
-                normal += c;
-            }
-        }
-        text = std::move(normal);
-    }
+    const QString text = WithCrLfLineEnds(GetString());
     QByteArray bytes;
     switch (encoding) {
     case TEncoding::Ansi:
