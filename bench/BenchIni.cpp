@@ -866,25 +866,40 @@ public:
 
     void PrintSummary() const
     {
-        std::printf("\nSummary (same run)\n");
-        const double ours = Seconds("BM_Ours_ParseAndReadAll");
-        const double simple = Seconds("BM_SimpleIni_ParseAndReadAll");
-        const double inih = Seconds("BM_Inih_ParseAndReadAll");
-        if (ours > 0 && simple > 0) {
-            std::printf("  parse+full read vs SimpleIni: %.2fx faster (goal >= 2.5x)\n", simple / ours);
-        }
-        if (ours > 0 && inih > 0) {
-            std::printf("  parse+full read vs inih:      %.2fx faster (goal >= 5x)\n", inih / ours);
-        }
-        std::printf("  parse: %.0f million chars/s (goal >= 500)\n", Counter("BM_Ours_Parse", "chars/s") / 1e6);
-        std::printf("  repeated ReadInteger: %.1f million/s, ReadString: %.1f million/s (goal >= 10)\n",
+        const auto ms = [this](const char* name) { return Seconds(name) * 1e3; };
+        const auto ratio = [this](const char* peer, const char* ours) {
+            return Seconds(peer) > 0 && Seconds(ours) > 0 ? Seconds(peer) / Seconds(ours) : 0.0;
+        };
+        const auto perKey = [this](const std::string& name) {
+            char text[64];
+            std::snprintf(text, sizeof text, " %.1f / %.1f / %.1f", Counter(name + "/2000", "ns/key") * 1e9,
+                          Counter(name + "/4000", "ns/key") * 1e9, Counter(name + "/8000", "ns/key") * 1e9);
+            return std::string(text);
+        };
+        std::printf("\nSummary (CPU time, same run; -1 where a peer is missing)\n");
+        std::printf("  parse, million chars/s:      ours %.0f (goal >= 500), SimpleIni %.0f, inih %.0f\n",
+                    Counter("BM_Ours_Parse", "chars/s") / 1e6, Counter("BM_SimpleIni_Parse", "chars/s") / 1e6,
+                    Counter("BM_Inih_Parse", "chars/s") / 1e6);
+        std::printf("  parse + full read, ms:       ours %.2f, SimpleIni %.2f (%.2fx, goal >= 2.5x), inih %.2f "
+                    "(%.2fx, goal >= 5x)\n",
+                    ms("BM_Ours_ParseAndReadAll"), ms("BM_SimpleIni_ParseAndReadAll"),
+                    ratio("BM_SimpleIni_ParseAndReadAll", "BM_Ours_ParseAndReadAll"), ms("BM_Inih_ParseAndReadAll"),
+                    ratio("BM_Inih_ParseAndReadAll", "BM_Ours_ParseAndReadAll"));
+        std::printf("  repeated reads, million/s:   ours ReadInteger %.1f, ReadString %.1f (goal >= 10); SimpleIni "
+                    "%.1f, inih %.1f\n",
                     Counter("BM_Ours_RepeatedReadInteger", "reads/s") / 1e6,
-                    Counter("BM_Ours_RepeatedReadString", "reads/s") / 1e6);
-        std::printf("  memory: %.2f x text size (goal <= 2)\n", Counter("BM_Ours_Memory/0", "held/text"));
-        std::printf("  parse+read per key, 2000 / 4000 / 8000 objects: %.1f / %.1f / %.1f ns\n",
-                    Counter("BM_Ours_ParseAndReadAll_Objects/2000", "ns/key") * 1e9,
-                    Counter("BM_Ours_ParseAndReadAll_Objects/4000", "ns/key") * 1e9,
-                    Counter("BM_Ours_ParseAndReadAll_Objects/8000", "ns/key") * 1e9);
+                    Counter("BM_Ours_RepeatedReadString", "reads/s") / 1e6,
+                    Counter("BM_SimpleIni_RepeatedReadInteger", "reads/s") / 1e6,
+                    Counter("BM_Inih_RepeatedReadInteger", "reads/s") / 1e6);
+        std::printf("  writing the text back, ms:   ours GetString %.2f, SimpleIni Save %.2f\n",
+                    ms("BM_Ours_GetString"), ms("BM_SimpleIni_GetString"));
+        std::printf("  memory held / text:          ours %.2f (goal <= 2; %.2f for objects only), SimpleIni %.2f\n",
+                    Counter("BM_Ours_Memory/0", "held/text"), Counter("BM_Ours_Memory/2000", "held/text"),
+                    Counter("BM_SimpleIni_Memory", "held/text"));
+        std::printf("  parse+read ns per key, 2000 / 4000 / 8000 objects:\n    ours%s\n    SimpleIni%s\n    inih%s\n",
+                    perKey("BM_Ours_ParseAndReadAll_Objects").c_str(),
+                    perKey("BM_SimpleIni_ParseAndReadAll_Objects").c_str(),
+                    perKey("BM_Inih_ParseAndReadAll_Objects").c_str());
         std::printf("  Items read whole (%lld characters): ours %.0f, SimpleIni %.0f, inih %.0f\n",
                     static_cast<long long>(FormScript().itemsLength), Counter("BM_Ours_ParseAndReadAll", "items_whole"),
                     Counter("BM_SimpleIni_ParseAndReadAll", "items_whole"),
