@@ -46,12 +46,20 @@ public:
     TStrIniFile(const TStrIniFile&) = delete;
     TStrIniFile& operator=(const TStrIniFile&) = delete;
 
+    // Replaces the content by the parse of text. CR or CR LF ends a line; a
+    // bare line feed stands for a line break inside a value; a NUL ends the text.
     void SetString(const QString& text);
+    // Every section as "[name]", its stored lines and an empty line, each
+    // followed by CR LF.
     QString GetString() const;
 
-    // Errors (missing file, no access) return false with a message and leave
-    // the content unchanged.
+    // A byte-order mark selects UTF-8 or UTF-16, without one the locale's
+    // 8-bit encoding is used; in a file every line end ends a line. Errors
+    // (missing file, no access) return false with a message and leave the
+    // content unchanged.
     bool LoadFromFile(const QString& fileName, QString* error = nullptr);
+    // Writes GetString in the encoding, after its byte-order mark (none for
+    // Ansi), every line ending in CR LF. A failure leaves the old file as it was.
     bool SaveToFile(const QString& fileName, TEncoding encoding = TEncoding::Ansi, QString* error = nullptr) const;
     void UpdateFile() {}
     void Clear();
@@ -69,10 +77,14 @@ public:
     // Writes the decoded bytes at the device's current position; returns their number.
     int ReadBinaryStream(const QString& section, const QString& name, QIODevice& value) const;
 
+    // The names of the section's lines, an empty text for a free line.
     void ReadSection(const QString& section, QStringList& strings) const;
     void ReadSections(QStringList& strings) const;
+    // The section's lines as stored, values escaped.
     void ReadSectionValues(const QString& section, QStringList& strings) const;
+    // An empty section counts as missing.
     bool SectionExists(const QString& section) const;
+    // True when a line name as ReadSection lists it matches ident.
     bool ValueExists(const QString& section, const QString& ident) const;
 
     void WriteString(const QString& section, const QString& ident, const QString& value);
@@ -86,6 +98,7 @@ public:
     void WriteBinaryStream(const QString& section, const QString& name, const QByteArray& value);
     // Stores the device's bytes from its current position to its end.
     void WriteBinaryStream(const QString& section, const QString& name, QIODevice& value);
+    // Replaces the section's lines by strings as they are, neither escaped nor checked.
     void WriteSectionValues(const QString& section, const QStringList& strings);
 
     void EraseSection(const QString& section);
