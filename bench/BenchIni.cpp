@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <malloc.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -212,42 +213,26 @@ const TScript& ObjectsOnly(int objects)
     return it->second;
 }
 
-// Names prepared once, so that the repeated-read loops measure lookups only.
-struct TNames
+// The key names, prepared once, for each kind of reader.
+template <class TName>
+struct TKeyNames
 {
-    std::vector<QString> sections;
-    std::vector<std::string> sectionsUtf8;
-    std::vector<QString> keys;
-    std::vector<std::string> keysUtf8;
-    std::vector<QString> browserKeys;
-    std::vector<std::string> browserKeysUtf8;
+    std::vector<TName> object;
+    std::vector<TName> browser;
 };
 
-const TNames& Names(int sections)
+template <class TName, class FromUtf8>
+TKeyNames<TName> MakeKeyNames(FromUtf8 fromUtf8)
 {
-    static std::map<int, TNames> cache;
-    auto it = cache.find(sections);
-    if (it != cache.end()) {
-        return it->second;
-    }
-    TNames n;
-    for (int i = 1; i <= sections; ++i) {
-        n.sections.push_back(u"Objekt"_s + QString::number(i));
-        n.sectionsUtf8.push_back("Objekt" + std::to_string(i));
-    }
+    TKeyNames<TName> names;
     for (const TKeyDef& k : kObjectKeys) {
-        n.keys.push_back(QString::fromUtf8(k.name));
-        n.keysUtf8.emplace_back(k.name);
+        names.object.push_back(fromUtf8(k.name));
     }
     for (const TKeyDef& k : kBrowserKeys) {
-        n.browserKeys.push_back(QString::fromUtf8(k.name));
-        n.browserKeysUtf8.emplace_back(k.name);
+        names.browser.push_back(fromUtf8(k.name));
     }
-    return cache.emplace(sections, std::move(n)).first->second;
+    return names;
 }
-
-// ---------------------------------------------------------------------------
-// Reading every key the form reader knows, as the form model does
 
 struct TReadSum
 {
@@ -259,40 +244,6 @@ struct TReadSum
     std::int64_t lastText = 0;
 };
 
-void ReadObject(const TStrIniFile& ini, const QString& section, const std::vector<QString>& keys, const TKeyDef* defs,
-                TReadSum& sum)
-{
-    for (size_t k = 0; k < keys.size(); ++k) {
-        switch (defs[k].kind) {
-        case TKind::Int:
-            sum.numbers += ini.ReadInteger(section, keys[k], -1);
-            break;
-        case TKind::Bool:
-            sum.numbers += ini.ReadBool(section, keys[k], false) ? 1 : 0;
-            break;
-        case TKind::Text:
-            sum.lastText = ini.ReadString(section, keys[k], QString()).size();
-            sum.characters += sum.lastText;
-            break;
-        }
-        ++sum.keys;
-    }
-}
-
-TReadSum ReadAll(const TStrIniFile& ini, int objects, int browsers)
-{
-    const TNames& names = Names(objects + browsers);
-    TReadSum sum;
-    for (int i = 0; i < objects + browsers; ++i) {
-        const QString section = u"Objekt"_s + QString::number(i + 1);
-        ReadObject(ini, section, names.keys, kObjectKeys, sum);
-        if (i >= objects) {
-            ReadObject(ini, section, names.browserKeys, kBrowserKeys, sum);
-        }
-    }
-    return sum;
-}
-
 // Heap bytes in use, from the C library's own accounting (Qt's strings
 // allocate with malloc, so operator new alone would miss them).
 std::int64_t HeapInUse()
@@ -301,361 +252,93 @@ std::int64_t HeapInUse()
     return static_cast<std::int64_t>(mi.uordblks + mi.hblkhd);
 }
 
-void SetTextCounters(benchmark::State& state, qsizetype characters)
-{
-    state.counters["chars/s"] = benchmark::Counter(
-        static_cast<double>(characters) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
-
 // ---------------------------------------------------------------------------
-// TStrIniFile
+// The readers under test, each behind the same small adapter: parse the
+// script, read one integer, Boolean or text the way its users do (a text is
+// copied out, as a QString is), and say what a whole Items value looks like.
 
-void BM_Ours_Parse(benchmark::State& state)
+struct TOurs
 {
-    const TScript& script = FormScript();
-    TStrIniFile ini;
-    for (auto _ : state) {
-        ini.SetString(script.text);
-        benchmark::ClobberMemory();
+    static constexpr const char* kName = "Ours";
+    using TDoc = TStrIniFile;
+    using TName = QString;
+
+    static std::unique_ptr<TDoc> Parse(const TScript& script) { return std::make_unique<TDoc>(script.text); }
+    static TName Section(int i) { return u"Objekt"_s + QString::number(i); }
+    static TName Name(const char* utf8) { return QString::fromUtf8(utf8); }
+    static long Integer(const TDoc& d, const TName& s, const TName& k, int def) { return d.ReadInteger(s, k, def); }
+    static bool Boolean(const TDoc& d, const TName& s, const TName& k) { return d.ReadBool(s, k, false); }
+    static std::int64_t Text(const TDoc& d, const TName& s, const TName& k) { return d.ReadString(s, k, {}).size(); }
+    // Read back with each " \n" as CR LF.
+    static std::int64_t WholeItems(const TScript& script) { return script.itemsUnescaped; }
+    static double TextBytes(const TScript& script) { return static_cast<double>(script.text.size()) * 2; }
+    // A text of its own that the caller drops at once, so that whatever the
+    // document keeps of it, shared or copied, counts as held.
+    static std::unique_ptr<TDoc> ParseOwnCopy(const TScript& script)
+    {
+        return std::make_unique<TDoc>(QString(script.text.constData(), script.text.size()));
     }
-    SetTextCounters(state, script.text.size());
-}
-
-void BM_Ours_ParseAndReadAll(benchmark::State& state)
-{
-    const TScript& script = FormScript();
-    TReadSum sum;
-    for (auto _ : state) {
-        TStrIniFile ini(script.text);
-        sum = ReadAll(ini, script.objects, script.browsers);
-        benchmark::DoNotOptimize(sum);
-    }
-    SetTextCounters(state, script.text.size());
-    state.counters["keys"] = static_cast<double>(sum.keys);
-    state.counters["items_whole"] = sum.lastText == script.itemsUnescaped ? 1 : 0;
-}
-
-void BM_Ours_Parse_Objects(benchmark::State& state)
-{
-    const TScript& script = ObjectsOnly(static_cast<int>(state.range(0)));
-    TStrIniFile ini;
-    for (auto _ : state) {
-        ini.SetString(script.text);
-        benchmark::ClobberMemory();
-    }
-    SetTextCounters(state, script.text.size());
-}
-
-void BM_Ours_ParseAndReadAll_Objects(benchmark::State& state)
-{
-    const int objects = static_cast<int>(state.range(0));
-    const TScript& script = ObjectsOnly(objects);
-    TReadSum sum;
-    for (auto _ : state) {
-        TStrIniFile ini(script.text);
-        sum = ReadAll(ini, objects, 0);
-        benchmark::DoNotOptimize(sum);
-    }
-    state.counters["ns/key"] = benchmark::Counter(static_cast<double>(sum.keys) * state.iterations(),
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-void BM_Ours_ReadAll_Objects(benchmark::State& state)
-{
-    const int objects = static_cast<int>(state.range(0));
-    const TScript& script = ObjectsOnly(objects);
-    const TStrIniFile ini(script.text);
-    TReadSum sum = ReadAll(ini, objects, 0); // indexes warm
-    for (auto _ : state) {
-        sum = ReadAll(ini, objects, 0);
-        benchmark::DoNotOptimize(sum);
-    }
-    state.counters["ns/key"] = benchmark::Counter(static_cast<double>(sum.keys) * state.iterations(),
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-// The same few hundred keys over and over, as a refresh loop does.
-constexpr size_t kRepeatInt[] = {1, 2, 3, 4, 5, 7}; // ID, PoziceX, PoziceY, Sirka, Vyska, Barva
-constexpr size_t kRepeatText[] = {0, 6, 12};        // Typ, Caption, Zarovnani
-
-template <bool Strings>
-void OursRepeatedReads(benchmark::State& state)
-{
-    const TScript& script = FormScript();
-    const TStrIniFile ini(script.text);
-    const TNames& names = Names(script.objects);
-    std::int64_t sum = 0;
-    std::int64_t reads = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < 100; ++i) {
-            const QString& section = names.sections[static_cast<size_t>(i * 17 % script.objects)];
-            if constexpr (Strings) {
-                for (const size_t k : kRepeatText) {
-                    sum += ini.ReadString(section, names.keys[k], QString()).size();
-                }
-                reads += std::size(kRepeatText);
-            } else {
-                for (const size_t k : kRepeatInt) {
-                    sum += ini.ReadInteger(section, names.keys[k], 0);
-                }
-                reads += std::size(kRepeatInt);
-            }
-        }
-    }
-    benchmark::DoNotOptimize(sum);
-    state.counters["reads/s"] = benchmark::Counter(static_cast<double>(reads), benchmark::Counter::kIsRate);
-}
-
-void BM_Ours_RepeatedReadInteger(benchmark::State& state)
-{
-    OursRepeatedReads<false>(state);
-}
-
-void BM_Ours_RepeatedReadString(benchmark::State& state)
-{
-    OursRepeatedReads<true>(state);
-}
-
-void BM_Ours_GetString(benchmark::State& state)
-{
-    const TScript& script = FormScript();
-    const TStrIniFile ini(script.text);
-    qsizetype size = 0;
-    for (auto _ : state) {
-        const QString text = ini.GetString();
-        size = text.size();
-        benchmark::DoNotOptimize(size);
-    }
-    SetTextCounters(state, size);
-}
-
-// Writing a whole form script key by key, as the server's script writer does.
-void BM_Ours_WriteAll(benchmark::State& state)
-{
-    const TScript& script = FormScript();
-    const TStrIniFile source(script.text);
-    const TNames& names = Names(script.objects);
-    std::vector<std::vector<QString>> values(static_cast<size_t>(script.objects));
-    for (int i = 0; i < script.objects; ++i) {
-        for (const QString& key : names.keys) {
-            values[static_cast<size_t>(i)].push_back(
-                source.ReadString(names.sections[static_cast<size_t>(i)], key, QString()));
-        }
-    }
-    std::int64_t writes = 0;
-    for (auto _ : state) {
-        TStrIniFile ini;
-        for (int i = 0; i < script.objects; ++i) {
-            for (size_t k = 0; k < names.keys.size(); ++k) {
-                ini.WriteString(names.sections[static_cast<size_t>(i)], names.keys[k],
-                                values[static_cast<size_t>(i)][k]);
-            }
-        }
-        writes += static_cast<std::int64_t>(script.objects) * static_cast<std::int64_t>(names.keys.size());
-        benchmark::DoNotOptimize(&ini);
-    }
-    state.counters["writes/s"] = benchmark::Counter(static_cast<double>(writes), benchmark::Counter::kIsRate);
-}
-
-// Memory held by a parsed and fully read document (indexes built), against
-// the size of the text it was made from. The document gets a text of its own
-// that the caller then drops, so whatever the document keeps of it, shared or
-// copied, counts.
-void BM_Ours_Memory(benchmark::State& state)
-{
-    const TScript& script = state.range(0) ? ObjectsOnly(static_cast<int>(state.range(0))) : FormScript();
-    std::int64_t held = 0;
-    for (auto _ : state) {
-        const std::int64_t before = HeapInUse();
-        TStrIniFile* ini = nullptr;
-        {
-            const QString text(script.text.constData(), script.text.size());
-            ini = new TStrIniFile(text);
-        }
-        benchmark::DoNotOptimize(ReadAll(*ini, script.objects, script.browsers));
-        held = HeapInUse() - before;
-        delete ini;
-    }
-    const double textBytes = static_cast<double>(script.text.size()) * 2;
-    state.counters["text_bytes"] = textBytes;
-    state.counters["held_bytes"] = static_cast<double>(held);
-    state.counters["held/text"] = static_cast<double>(held) / textBytes;
-}
-
-// Names that differ in non-ASCII case must still match: ŠÍŘKA is Šířka.
-void BM_Ours_UnicodeCase(benchmark::State& state)
-{
-    const TScript& script = FormScript();
-    const TStrIniFile ini(script.text);
-    int found = 0;
-    for (auto _ : state) {
-        found = ini.ReadInteger(u"DEFFORM"_s, u"ŠÍŘKA"_s, -1) == 1024 ? 1 : 0;
-        benchmark::DoNotOptimize(found);
-    }
-    state.counters["unicode_case_ok"] = found;
-}
-
-// ---------------------------------------------------------------------------
-// SimpleIni
+    static size_t Write(const TDoc& d) { return static_cast<size_t>(d.GetString().size()); }
+};
 
 #ifdef VIRODI_BENCH_SIMPLEINI
-
-void SimpleIniReadObject(const CSimpleIniA& ini, const char* section, const std::vector<std::string>& keys,
-                         const TKeyDef* defs, TReadSum& sum)
+struct TSimpleIni
 {
-    for (size_t k = 0; k < keys.size(); ++k) {
-        switch (defs[k].kind) {
-        case TKind::Int:
-            sum.numbers += ini.GetLongValue(section, keys[k].c_str(), -1);
-            break;
-        case TKind::Bool:
-            sum.numbers += ini.GetLongValue(section, keys[k].c_str(), 0) != 0 ? 1 : 0;
-            break;
-        case TKind::Text: {
-            // Callers keep their own copy, as with a QString.
-            const std::string value = ini.GetValue(section, keys[k].c_str(), "");
-            sum.lastText = static_cast<std::int64_t>(value.size());
-            sum.characters += sum.lastText;
-            break;
-        }
-        }
-        ++sum.keys;
+    static constexpr const char* kName = "SimpleIni";
+    using TDoc = CSimpleIniA;
+    using TName = std::string;
+
+    static std::unique_ptr<TDoc> Parse(const TScript& script)
+    {
+        auto doc = std::make_unique<TDoc>(true);
+        doc->LoadData(script.utf8.data(), script.utf8.size());
+        return doc;
     }
-}
-
-TReadSum SimpleIniReadAll(const CSimpleIniA& ini, int objects, int browsers)
-{
-    const TNames& names = Names(objects + browsers);
-    TReadSum sum;
-    for (int i = 0; i < objects + browsers; ++i) {
-        const std::string section = "Objekt" + std::to_string(i + 1);
-        SimpleIniReadObject(ini, section.c_str(), names.keysUtf8, kObjectKeys, sum);
-        if (i >= objects) {
-            SimpleIniReadObject(ini, section.c_str(), names.browserKeysUtf8, kBrowserKeys, sum);
-        }
+    static TName Section(int i) { return "Objekt" + std::to_string(i); }
+    static TName Name(const char* utf8) { return utf8; }
+    static long Integer(const TDoc& d, const TName& s, const TName& k, int def)
+    {
+        return d.GetLongValue(s.c_str(), k.c_str(), def);
     }
-    return sum;
-}
-
-void BM_SimpleIni_Parse(benchmark::State& state)
-{
-    const TScript& script = FormScript();
-    for (auto _ : state) {
-        CSimpleIniA ini(true);
-        ini.LoadData(script.utf8.data(), script.utf8.size());
-        benchmark::DoNotOptimize(&ini);
+    static bool Boolean(const TDoc& d, const TName& s, const TName& k)
+    {
+        return d.GetLongValue(s.c_str(), k.c_str(), 0) != 0;
     }
-    SetTextCounters(state, script.text.size());
-}
-
-void BM_SimpleIni_ParseAndReadAll(benchmark::State& state)
-{
-    const TScript& script = FormScript();
-    TReadSum sum;
-    for (auto _ : state) {
-        CSimpleIniA ini(true);
-        ini.LoadData(script.utf8.data(), script.utf8.size());
-        sum = SimpleIniReadAll(ini, script.objects, script.browsers);
-        benchmark::DoNotOptimize(sum);
+    static std::int64_t Text(const TDoc& d, const TName& s, const TName& k)
+    {
+        const std::string value = d.GetValue(s.c_str(), k.c_str(), "");
+        return static_cast<std::int64_t>(value.size());
     }
-    SetTextCounters(state, script.text.size());
-    state.counters["keys"] = static_cast<double>(sum.keys);
-    state.counters["items_whole"] = static_cast<size_t>(sum.lastText) == script.itemsBytes ? 1 : 0;
-}
-
-void BM_SimpleIni_ParseAndReadAll_Objects(benchmark::State& state)
-{
-    const int objects = static_cast<int>(state.range(0));
-    const TScript& script = ObjectsOnly(objects);
-    TReadSum sum;
-    for (auto _ : state) {
-        CSimpleIniA ini(true);
-        ini.LoadData(script.utf8.data(), script.utf8.size());
-        sum = SimpleIniReadAll(ini, objects, 0);
-        benchmark::DoNotOptimize(sum);
-    }
-    state.counters["ns/key"] = benchmark::Counter(static_cast<double>(sum.keys) * state.iterations(),
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-void BM_SimpleIni_RepeatedReadInteger(benchmark::State& state)
-{
-    const TScript& script = FormScript();
-    CSimpleIniA ini(true);
-    ini.LoadData(script.utf8.data(), script.utf8.size());
-    const TNames& names = Names(script.objects);
-    std::int64_t sum = 0;
-    std::int64_t reads = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < 100; ++i) {
-            const std::string& section = names.sectionsUtf8[static_cast<size_t>(i * 17 % script.objects)];
-            for (int k = 1; k < 7; ++k) {
-                sum += ini.GetLongValue(section.c_str(), names.keysUtf8[static_cast<size_t>(k)].c_str(), 0);
-            }
-        }
-        reads += 600;
-    }
-    benchmark::DoNotOptimize(sum);
-    state.counters["reads/s"] = benchmark::Counter(static_cast<double>(reads), benchmark::Counter::kIsRate);
-}
-
-void BM_SimpleIni_GetString(benchmark::State& state)
-{
-    const TScript& script = FormScript();
-    CSimpleIniA ini(true);
-    ini.LoadData(script.utf8.data(), script.utf8.size());
-    size_t size = 0;
-    for (auto _ : state) {
+    static std::int64_t WholeItems(const TScript& script) { return static_cast<std::int64_t>(script.itemsBytes); }
+    static double TextBytes(const TScript& script) { return static_cast<double>(script.utf8.size()); }
+    static std::unique_ptr<TDoc> ParseOwnCopy(const TScript& script) { return Parse(script); } // it copies its input
+    static size_t Write(const TDoc& d)
+    {
         std::string out;
-        ini.Save(out);
-        size = out.size();
-        benchmark::DoNotOptimize(size);
+        d.Save(out);
+        return out.size();
     }
-    state.counters["bytes"] = static_cast<double>(size);
-}
-
-void BM_SimpleIni_Memory(benchmark::State& state)
-{
-    const TScript& script = FormScript();
-    std::int64_t held = 0;
-    for (auto _ : state) {
-        const std::int64_t before = HeapInUse();
-        auto* ini = new CSimpleIniA(true);
-        ini->LoadData(script.utf8.data(), script.utf8.size());
-        benchmark::DoNotOptimize(SimpleIniReadAll(*ini, script.objects, script.browsers));
-        held = HeapInUse() - before;
-        delete ini;
-    }
-    // SimpleIni copies its input, so what it holds is all of it.
-    state.counters["text_bytes"] = static_cast<double>(script.utf8.size());
-    state.counters["held_bytes"] = static_cast<double>(held);
-    state.counters["held/text"] = static_cast<double>(held) / static_cast<double>(script.utf8.size());
-}
-
-void BM_SimpleIni_UnicodeCase(benchmark::State& state)
-{
-    const TScript& script = FormScript();
-    CSimpleIniA ini(true);
-    ini.LoadData(script.utf8.data(), script.utf8.size());
-    int found = 0;
-    for (auto _ : state) {
-        found = ini.GetLongValue("DEFFORM", "ŠÍŘKA", -1) == 1024 ? 1 : 0;
-        benchmark::DoNotOptimize(found);
-    }
-    state.counters["unicode_case_ok"] = found;
-}
-
-#endif // VIRODI_BENCH_SIMPLEINI
-
-// ---------------------------------------------------------------------------
-// inih: a callback parser; the caller keeps the values, here in a hash map
-// keyed by the lower-cased section and name, as its own C++ reader does.
+};
+#endif
 
 #ifdef VIRODI_BENCH_INIH
-
-struct TInihStore
+// A callback parser: the caller keeps the values, here in a hash map keyed
+// by the lower-cased section and name, as inih's own C++ reader does.
+struct TInih
 {
-    std::unordered_map<std::string, std::string> values;
+    static constexpr const char* kName = "inih";
+    using TName = std::string;
+
+    struct TDoc
+    {
+        std::unordered_map<std::string, std::string> values;
+
+        const std::string* Find(const std::string& section, const std::string& name) const
+        {
+            const auto it = values.find(Key(section.c_str(), name.c_str()));
+            return it == values.end() ? nullptr : &it->second;
+        }
+    };
 
     static std::string Key(const char* section, const char* name)
     {
@@ -670,20 +353,21 @@ struct TInihStore
 
     static int Handler(void* user, const char* section, const char* name, const char* value)
     {
-        auto* self = static_cast<TInihStore*>(user);
-        self->values.insert_or_assign(Key(section, name), value);
+        static_cast<TDoc*>(user)->values.insert_or_assign(Key(section, name), value);
         return 1;
     }
 
-    const std::string* Find(const std::string& section, const std::string& name) const
+    static std::unique_ptr<TDoc> Parse(const TScript& script)
     {
-        const auto it = values.find(Key(section.c_str(), name.c_str()));
-        return it == values.end() ? nullptr : &it->second;
+        auto doc = std::make_unique<TDoc>();
+        ini_parse_string(script.utf8.c_str(), &Handler, doc.get());
+        return doc;
     }
-
-    long Integer(const std::string& section, const std::string& name, long def) const
+    static TName Section(int i) { return "Objekt" + std::to_string(i); }
+    static TName Name(const char* utf8) { return utf8; }
+    static long Integer(const TDoc& d, const TName& s, const TName& k, int def)
     {
-        const std::string* v = Find(section, name);
+        const std::string* v = d.Find(s, k);
         if (!v) {
             return def;
         }
@@ -691,150 +375,293 @@ struct TInihStore
         const long n = std::strtol(v->c_str(), &end, 0);
         return end > v->c_str() && *end == '\0' ? n : def;
     }
+    static bool Boolean(const TDoc& d, const TName& s, const TName& k) { return Integer(d, s, k, 0) != 0; }
+    static std::int64_t Text(const TDoc& d, const TName& s, const TName& k)
+    {
+        const std::string* v = d.Find(s, k);
+        const std::string value = v ? *v : std::string();
+        return static_cast<std::int64_t>(value.size());
+    }
+    static std::int64_t WholeItems(const TScript& script) { return static_cast<std::int64_t>(script.itemsBytes); }
+    static double TextBytes(const TScript& script) { return static_cast<double>(script.utf8.size()); }
+    static std::unique_ptr<TDoc> ParseOwnCopy(const TScript& script) { return Parse(script); }
 };
+#endif
 
-TInihStore InihParse(const TScript& script)
+// Every key the form reader knows, for every object, as the form model reads it.
+template <class P>
+TReadSum ReadAll(const typename P::TDoc& doc, int objects, int browsers)
 {
-    TInihStore store;
-    ini_parse_string(script.utf8.c_str(), &TInihStore::Handler, &store);
-    return store;
-}
-
-TReadSum InihReadAll(const TInihStore& ini, int objects, int browsers)
-{
-    const TNames& names = Names(objects + browsers);
+    static const TKeyNames<typename P::TName> names = MakeKeyNames<typename P::TName>(&P::Name);
     TReadSum sum;
-    auto readObject = [&](const std::string& section, const std::vector<std::string>& keys, const TKeyDef* defs) {
+    const auto readObject = [&](const typename P::TName& section, const std::vector<typename P::TName>& keys,
+                                const TKeyDef* defs) {
         for (size_t k = 0; k < keys.size(); ++k) {
             switch (defs[k].kind) {
             case TKind::Int:
-                sum.numbers += ini.Integer(section, keys[k], -1);
+                sum.numbers += P::Integer(doc, section, keys[k], -1);
                 break;
             case TKind::Bool:
-                sum.numbers += ini.Integer(section, keys[k], 0) != 0 ? 1 : 0;
+                sum.numbers += P::Boolean(doc, section, keys[k]) ? 1 : 0;
                 break;
-            case TKind::Text: {
-                const std::string* v = ini.Find(section, keys[k]);
-                const std::string value = v ? *v : std::string();
-                sum.lastText = static_cast<std::int64_t>(value.size());
+            case TKind::Text:
+                sum.lastText = P::Text(doc, section, keys[k]);
                 sum.characters += sum.lastText;
                 break;
-            }
             }
             ++sum.keys;
         }
     };
-    for (int i = 0; i < objects + browsers; ++i) {
-        const std::string section = "Objekt" + std::to_string(i + 1);
-        readObject(section, names.keysUtf8, kObjectKeys);
-        if (i >= objects) {
-            readObject(section, names.browserKeysUtf8, kBrowserKeys);
+    for (int i = 1; i <= objects + browsers; ++i) {
+        const typename P::TName section = P::Section(i);
+        readObject(section, names.object, kObjectKeys);
+        if (i > objects) {
+            readObject(section, names.browser, kBrowserKeys);
         }
     }
     return sum;
 }
 
-void BM_Inih_Parse(benchmark::State& state)
+void SetRate(benchmark::State& state, const char* name, double perIteration, bool invert = false)
+{
+    state.counters[name] = benchmark::Counter(perIteration * static_cast<double>(state.iterations()),
+                                              invert ? benchmark::Counter::kIsRate | benchmark::Counter::kInvert
+                                                     : benchmark::Counter::kIsRate);
+}
+
+// ---------------------------------------------------------------------------
+// The measurements, the same for every reader
+
+template <class P>
+void BM_Parse(benchmark::State& state)
 {
     const TScript& script = FormScript();
     for (auto _ : state) {
-        TInihStore store = InihParse(script);
-        benchmark::DoNotOptimize(&store);
+        const auto doc = P::Parse(script);
+        benchmark::DoNotOptimize(doc.get());
     }
-    SetTextCounters(state, script.text.size());
+    SetRate(state, "chars/s", static_cast<double>(script.text.size()));
 }
 
-void BM_Inih_ParseAndReadAll(benchmark::State& state)
+template <class P>
+void BM_ParseAndReadAll(benchmark::State& state)
 {
     const TScript& script = FormScript();
     TReadSum sum;
     for (auto _ : state) {
-        const TInihStore store = InihParse(script);
-        sum = InihReadAll(store, script.objects, script.browsers);
+        const auto doc = P::Parse(script);
+        sum = ReadAll<P>(*doc, script.objects, script.browsers);
         benchmark::DoNotOptimize(sum);
     }
-    SetTextCounters(state, script.text.size());
+    SetRate(state, "chars/s", static_cast<double>(script.text.size()));
     state.counters["keys"] = static_cast<double>(sum.keys);
-    state.counters["items_whole"] = static_cast<size_t>(sum.lastText) == script.itemsBytes ? 1 : 0;
+    state.counters["items_whole"] = sum.lastText == P::WholeItems(script) ? 1 : 0;
 }
 
-void BM_Inih_ParseAndReadAll_Objects(benchmark::State& state)
+template <class P>
+void BM_ParseAndReadAll_Objects(benchmark::State& state)
 {
     const int objects = static_cast<int>(state.range(0));
     const TScript& script = ObjectsOnly(objects);
     TReadSum sum;
     for (auto _ : state) {
-        const TInihStore store = InihParse(script);
-        sum = InihReadAll(store, objects, 0);
+        const auto doc = P::Parse(script);
+        sum = ReadAll<P>(*doc, objects, 0);
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["ns/key"] = benchmark::Counter(static_cast<double>(sum.keys) * state.iterations(),
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    SetRate(state, "ns/key", static_cast<double>(sum.keys), true);
 }
 
-void BM_Inih_RepeatedReadInteger(benchmark::State& state)
+// The same few hundred keys over and over, as a refresh loop does.
+constexpr size_t kRepeatInt[] = {1, 2, 3, 4, 5, 7}; // ID, PoziceX, PoziceY, Sirka, Vyska, Barva
+constexpr size_t kRepeatText[] = {0, 6, 12};        // Typ, Caption, Zarovnani
+
+template <class P, bool Strings = false>
+void BM_RepeatedReads(benchmark::State& state)
 {
     const TScript& script = FormScript();
-    const TInihStore store = InihParse(script);
-    const TNames& names = Names(script.objects);
+    const auto doc = P::Parse(script);
+    std::vector<typename P::TName> sections;
+    for (int i = 0; i < 100; ++i) {
+        sections.push_back(P::Section(1 + i * 17 % script.objects));
+    }
+    std::vector<typename P::TName> keys;
+    for (const size_t k : Strings ? std::vector<size_t>(std::begin(kRepeatText), std::end(kRepeatText))
+                                  : std::vector<size_t>(std::begin(kRepeatInt), std::end(kRepeatInt))) {
+        keys.push_back(P::Name(kObjectKeys[k].name));
+    }
     std::int64_t sum = 0;
-    std::int64_t reads = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 100; ++i) {
-            const std::string& section = names.sectionsUtf8[static_cast<size_t>(i * 17 % script.objects)];
-            for (int k = 1; k < 7; ++k) {
-                sum += store.Integer(section, names.keysUtf8[static_cast<size_t>(k)], 0);
+        for (const auto& section : sections) {
+            for (const auto& key : keys) {
+                if constexpr (Strings) {
+                    sum += P::Text(*doc, section, key);
+                } else {
+                    sum += P::Integer(*doc, section, key, 0);
+                }
             }
         }
-        reads += 600;
     }
     benchmark::DoNotOptimize(sum);
-    state.counters["reads/s"] = benchmark::Counter(static_cast<double>(reads), benchmark::Counter::kIsRate);
+    SetRate(state, "reads/s", static_cast<double>(sections.size() * keys.size()));
 }
 
-void BM_Inih_UnicodeCase(benchmark::State& state)
+template <class P>
+void BM_Write(benchmark::State& state)
 {
-    const TScript& script = FormScript();
-    const TInihStore store = InihParse(script);
-    int found = 0;
+    const auto doc = P::Parse(FormScript());
+    size_t size = 0;
     for (auto _ : state) {
-        found = store.Integer("DEFFORM", "ŠÍŘKA", -1) == 1024 ? 1 : 0;
+        size = P::Write(*doc);
+        benchmark::DoNotOptimize(size);
+    }
+    SetRate(state, "units/s", static_cast<double>(size));
+}
+
+// Memory held by a parsed and fully read document (indexes built), against
+// the size of the text it was made from; 0 is the form script, N a script
+// of N objects without browsers (short lines only).
+template <class P>
+void BM_Memory(benchmark::State& state)
+{
+    const TScript& script = state.range(0) ? ObjectsOnly(static_cast<int>(state.range(0))) : FormScript();
+    std::int64_t held = 0;
+    for (auto _ : state) {
+        const std::int64_t before = HeapInUse();
+        auto doc = P::ParseOwnCopy(script);
+        benchmark::DoNotOptimize(ReadAll<P>(*doc, script.objects, script.browsers));
+        held = HeapInUse() - before;
+        doc.reset();
+    }
+    state.counters["held_bytes"] = static_cast<double>(held);
+    state.counters["held/text"] = static_cast<double>(held) / P::TextBytes(script);
+}
+
+// Names that differ in non-ASCII case must still match: ŠÍŘKA is Šířka.
+template <class P>
+void BM_UnicodeCase(benchmark::State& state)
+{
+    const auto doc = P::Parse(FormScript());
+    const typename P::TName section = P::Name("DEFFORM");
+    const typename P::TName key = P::Name("ŠÍŘKA");
+    bool found = false;
+    for (auto _ : state) {
+        found = P::Integer(*doc, section, key, -1) == 1024;
         benchmark::DoNotOptimize(found);
     }
-    state.counters["unicode_case_ok"] = found;
+    state.counters["unicode_case_ok"] = found ? 1 : 0;
 }
 
-#endif // VIRODI_BENCH_INIH
+// ---------------------------------------------------------------------------
+// TStrIniFile alone
 
-} // namespace
+// Parsing into one document again and again, as the connection does.
+void BM_SetString_Objects(benchmark::State& state)
+{
+    const TScript& script = ObjectsOnly(static_cast<int>(state.range(0)));
+    TStrIniFile ini;
+    for (auto _ : state) {
+        ini.SetString(script.text);
+        benchmark::ClobberMemory();
+    }
+    SetRate(state, "chars/s", static_cast<double>(script.text.size()));
+}
 
-BENCHMARK(BM_Ours_Parse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ours_ParseAndReadAll)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ours_Parse_Objects)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ours_ParseAndReadAll_Objects)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ours_ReadAll_Objects)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ours_RepeatedReadInteger)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Ours_RepeatedReadString)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Ours_GetString)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ours_WriteAll)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ours_Memory)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Ours_UnicodeCase);
+// Reading with the indexes already built.
+void BM_ReadAllWarm_Objects(benchmark::State& state)
+{
+    const int objects = static_cast<int>(state.range(0));
+    const TStrIniFile ini(ObjectsOnly(objects).text);
+    TReadSum sum = ReadAll<TOurs>(ini, objects, 0);
+    for (auto _ : state) {
+        sum = ReadAll<TOurs>(ini, objects, 0);
+        benchmark::DoNotOptimize(sum);
+    }
+    SetRate(state, "ns/key", static_cast<double>(sum.keys), true);
+}
+
+// Writing a whole form script key by key, as the server's script writer does.
+void BM_WriteAll(benchmark::State& state)
+{
+    const TScript& script = FormScript();
+    const TStrIniFile source(script.text);
+    std::vector<QString> sections;
+    std::vector<QString> keys;
+    std::vector<QString> values;
+    for (int i = 1; i <= script.objects; ++i) {
+        sections.push_back(TOurs::Section(i));
+    }
+    for (const TKeyDef& k : kObjectKeys) {
+        keys.push_back(QString::fromUtf8(k.name));
+    }
+    for (const QString& section : sections) {
+        for (const QString& key : keys) {
+            values.push_back(source.ReadString(section, key, QString()));
+        }
+    }
+    for (auto _ : state) {
+        TStrIniFile ini;
+        size_t v = 0;
+        for (const QString& section : sections) {
+            for (const QString& key : keys) {
+                ini.WriteString(section, key, values[v++]);
+            }
+        }
+        benchmark::DoNotOptimize(&ini);
+    }
+    SetRate(state, "writes/s", static_cast<double>(values.size()));
+}
+
+template <class P>
+void RegisterReader()
+{
+    const std::string name = P::kName;
+    const auto unit = benchmark::kMillisecond;
+    benchmark::RegisterBenchmark(("Parse/" + name).c_str(), BM_Parse<P>)->Unit(unit);
+    benchmark::RegisterBenchmark(("ParseAndReadAll/" + name).c_str(), BM_ParseAndReadAll<P>)->Unit(unit);
+    benchmark::RegisterBenchmark(("ParseAndReadAll_Objects/" + name).c_str(), BM_ParseAndReadAll_Objects<P>)
+        ->Arg(2000)
+        ->Arg(4000)
+        ->Arg(8000)
+        ->Unit(unit);
+    benchmark::RegisterBenchmark(("RepeatedReadInteger/" + name).c_str(), BM_RepeatedReads<P>)
+        ->Unit(benchmark::kMicrosecond);
+    if constexpr (requires(const typename P::TDoc& d) { P::Write(d); }) {
+        benchmark::RegisterBenchmark(("Write/" + name).c_str(), BM_Write<P>)->Unit(unit);
+    }
+    benchmark::RegisterBenchmark(("Memory/" + name).c_str(), BM_Memory<P>)
+        ->Arg(0)
+        ->Arg(2000)
+        ->Iterations(3)
+        ->Unit(unit);
+    benchmark::RegisterBenchmark(("UnicodeCase/" + name).c_str(), BM_UnicodeCase<P>);
+}
+
+void RegisterAll()
+{
+    RegisterReader<TOurs>();
+    benchmark::RegisterBenchmark("RepeatedReadString/Ours", BM_RepeatedReads<TOurs, true>)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("SetString_Objects/Ours", BM_SetString_Objects)
+        ->Arg(2000)
+        ->Arg(4000)
+        ->Arg(8000)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ReadAllWarm_Objects/Ours", BM_ReadAllWarm_Objects)
+        ->Arg(2000)
+        ->Arg(4000)
+        ->Arg(8000)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("WriteAll/Ours", BM_WriteAll)->Unit(benchmark::kMillisecond);
 #ifdef VIRODI_BENCH_SIMPLEINI
-BENCHMARK(BM_SimpleIni_Parse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SimpleIni_ParseAndReadAll)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SimpleIni_ParseAndReadAll_Objects)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SimpleIni_RepeatedReadInteger)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SimpleIni_GetString)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SimpleIni_Memory)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SimpleIni_UnicodeCase);
+    RegisterReader<TSimpleIni>();
 #endif
 #ifdef VIRODI_BENCH_INIH
-BENCHMARK(BM_Inih_Parse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Inih_ParseAndReadAll)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Inih_ParseAndReadAll_Objects)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Inih_RepeatedReadInteger)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Inih_UnicodeCase);
+    RegisterReader<TInih>();
 #endif
+}
+
+} // namespace
 
 // ---------------------------------------------------------------------------
 // A summary of the goals, computed from this very run.
@@ -866,48 +693,49 @@ public:
 
     void PrintSummary() const
     {
-        const auto ms = [this](const char* name) { return Seconds(name) * 1e3; };
-        const auto ratio = [this](const char* peer, const char* ours) {
-            return Seconds(peer) > 0 && Seconds(ours) > 0 ? Seconds(peer) / Seconds(ours) : 0.0;
+        const auto ms = [this](const std::string& name) { return Seconds(name) * 1e3; };
+        const auto ratio = [this](const std::string& test, const char* peer) {
+            const double ours = Seconds(test + "/Ours");
+            const double other = Seconds(test + "/" + peer);
+            return ours > 0 && other > 0 ? other / ours : 0.0;
         };
-        const auto perKey = [this](const std::string& name) {
+        const auto perKey = [this](const char* reader) {
+            const std::string name = std::string("ParseAndReadAll_Objects/") + reader;
             char text[64];
-            std::snprintf(text, sizeof text, " %.1f / %.1f / %.1f", Counter(name + "/2000", "ns/key") * 1e9,
+            std::snprintf(text, sizeof text, "%.1f / %.1f / %.1f", Counter(name + "/2000", "ns/key") * 1e9,
                           Counter(name + "/4000", "ns/key") * 1e9, Counter(name + "/8000", "ns/key") * 1e9);
             return std::string(text);
         };
-        std::printf("\nSummary (CPU time, same run; -1 where a peer is missing)\n");
-        std::printf("  parse, million chars/s:      ours %.0f (goal >= 500), SimpleIni %.0f, inih %.0f\n",
-                    Counter("BM_Ours_Parse", "chars/s") / 1e6, Counter("BM_SimpleIni_Parse", "chars/s") / 1e6,
-                    Counter("BM_Inih_Parse", "chars/s") / 1e6);
-        std::printf("  parse + full read, ms:       ours %.2f, SimpleIni %.2f (%.2fx, goal >= 2.5x), inih %.2f "
-                    "(%.2fx, goal >= 5x)\n",
-                    ms("BM_Ours_ParseAndReadAll"), ms("BM_SimpleIni_ParseAndReadAll"),
-                    ratio("BM_SimpleIni_ParseAndReadAll", "BM_Ours_ParseAndReadAll"), ms("BM_Inih_ParseAndReadAll"),
-                    ratio("BM_Inih_ParseAndReadAll", "BM_Ours_ParseAndReadAll"));
-        std::printf("  repeated reads, million/s:   ours ReadInteger %.1f, ReadString %.1f (goal >= 10); SimpleIni "
-                    "%.1f, inih %.1f\n",
-                    Counter("BM_Ours_RepeatedReadInteger", "reads/s") / 1e6,
-                    Counter("BM_Ours_RepeatedReadString", "reads/s") / 1e6,
-                    Counter("BM_SimpleIni_RepeatedReadInteger", "reads/s") / 1e6,
-                    Counter("BM_Inih_RepeatedReadInteger", "reads/s") / 1e6);
-        std::printf("  writing the text back, ms:   ours GetString %.2f, SimpleIni Save %.2f\n",
-                    ms("BM_Ours_GetString"), ms("BM_SimpleIni_GetString"));
-        std::printf("  memory held / text:          ours %.2f (goal <= 2; %.2f for objects only), SimpleIni %.2f\n",
-                    Counter("BM_Ours_Memory/0", "held/text"), Counter("BM_Ours_Memory/2000", "held/text"),
-                    Counter("BM_SimpleIni_Memory", "held/text"));
-        std::printf("  parse+read ns per key, 2000 / 4000 / 8000 objects:\n    ours%s\n    SimpleIni%s\n    inih%s\n",
-                    perKey("BM_Ours_ParseAndReadAll_Objects").c_str(),
-                    perKey("BM_SimpleIni_ParseAndReadAll_Objects").c_str(),
-                    perKey("BM_Inih_ParseAndReadAll_Objects").c_str());
-        std::printf("  Items read whole (%lld characters): ours %.0f, SimpleIni %.0f, inih %.0f\n",
-                    static_cast<long long>(FormScript().itemsLength), Counter("BM_Ours_ParseAndReadAll", "items_whole"),
-                    Counter("BM_SimpleIni_ParseAndReadAll", "items_whole"),
-                    Counter("BM_Inih_ParseAndReadAll", "items_whole"));
-        std::printf("  ŠÍŘKA finds Šířka: ours %.0f, SimpleIni %.0f, inih %.0f\n",
-                    Counter("BM_Ours_UnicodeCase", "unicode_case_ok"),
-                    Counter("BM_SimpleIni_UnicodeCase", "unicode_case_ok"),
-                    Counter("BM_Inih_UnicodeCase", "unicode_case_ok"));
+        const auto three = [this](const std::string& test, const char* counter, double scale,
+                                  const std::string& arg = std::string()) {
+            char text[96];
+            std::snprintf(text, sizeof text, "ours %.2f, SimpleIni %.2f, inih %.2f",
+                          Counter(test + "/Ours" + arg, counter) * scale,
+                          Counter(test + "/SimpleIni" + arg, counter) * scale,
+                          Counter(test + "/inih" + arg, counter) * scale);
+            return std::string(text);
+        };
+        std::printf("\nSummary (CPU time, one run; -1 where a reader is missing)\n");
+        std::printf("  parse, million chars/s: %s (goal >= 500)\n", three("Parse", "chars/s", 1e-6).c_str());
+        std::printf("  parse + full read, ms: ours %.2f, SimpleIni %.2f, inih %.2f\n", ms("ParseAndReadAll/Ours"),
+                    ms("ParseAndReadAll/SimpleIni"), ms("ParseAndReadAll/inih"));
+        std::printf("    ours faster by %.2fx than SimpleIni (goal >= 2.5x), %.2fx than inih (goal >= 5x)\n",
+                    ratio("ParseAndReadAll", "SimpleIni"), ratio("ParseAndReadAll", "inih"));
+        std::printf("  repeated ReadInteger, million/s: %s; ours ReadString %.1f (goal >= 10)\n",
+                    three("RepeatedReadInteger", "reads/s", 1e-6).c_str(),
+                    Counter("RepeatedReadString/Ours", "reads/s") * 1e-6);
+        std::printf("  writing the text back, ms: ours %.2f, SimpleIni %.2f\n", ms("Write/Ours"),
+                    ms("Write/SimpleIni"));
+        std::printf("  memory held / text, form script: %s (goal <= 2)\n",
+                    three("Memory", "held/text", 1, "/0").c_str());
+        std::printf("  memory held / text, objects only: %s\n", three("Memory", "held/text", 1, "/2000").c_str());
+        std::printf("  parse + read, ns per key at 2000 / 4000 / 8000 objects (goal: flat):\n"
+                    "    ours %s; SimpleIni %s; inih %s\n",
+                    perKey("Ours").c_str(), perKey("SimpleIni").c_str(), perKey("inih").c_str());
+        std::printf("  whole Items value read (%lld characters): %s\n",
+                    static_cast<long long>(FormScript().itemsLength),
+                    three("ParseAndReadAll", "items_whole", 1).c_str());
+        std::printf("  ŠÍŘKA finds Šířka: %s\n", three("UnicodeCase", "unicode_case_ok", 1).c_str());
     }
 
 private:
@@ -949,6 +777,7 @@ int main(int argc, char** argv)
                 "characters\n",
                 static_cast<long long>(script.text.size()), script.utf8.size(), script.objects, script.browsers,
                 static_cast<long long>(script.itemsLength));
+    RegisterAll();
     TSummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintSummary();
