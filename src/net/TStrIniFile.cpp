@@ -1,5 +1,6 @@
 #include "net/TStrIniFile.h"
 
+#include "net/IniText.h"
 #include "net/ValueText.h"
 
 #include <QFile>
@@ -9,27 +10,11 @@
 #include <QStringConverter>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <iterator>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
-
-// Control characters and the blank: what trimming removes.
-inline bool IsBlank(char16_t c)
-{
-    return c <= 0x20;
-}
-
-inline const char16_t* Units(const QString& s)
-{
-    return reinterpret_cast<const char16_t*>(s.constData());
-}
 
 // A QString that points at characters owned by someone else, here the
 // document's parsed text. Never handed out: callers get copies (Detached).
@@ -42,138 +27,6 @@ inline QString View(const char16_t* p, qsizetype n)
 inline QString Detached(const QString& s)
 {
     return s.data_ptr().isMutable() ? s : QString(s.constData(), s.size());
-}
-
-// The first code unit in [p, end) that may end a line (any unit up to 13:
-// CR, LF, NUL and rarer controls the caller skips) or, with FindEq, an "=".
-template <bool FindEq>
-inline const char16_t* ScanLine(const char16_t* p, const char16_t* end)
-{
-#if defined(__SSE2__)
-    const __m128i thirteen = _mm_set1_epi16(13);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i eq = _mm_set1_epi16(u'=');
-    const auto hits = [&](const char16_t* at) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        __m128i m = _mm_cmpeq_epi16(_mm_subs_epu16(v, thirteen), zero);
-        if constexpr (FindEq) {
-            m = _mm_or_si128(m, _mm_cmpeq_epi16(v, eq));
-        }
-        return static_cast<unsigned>(_mm_movemask_epi8(m));
-    };
-    while (end - p >= 16) {
-        const unsigned mask = hits(p) | (hits(p + 8) << 16);
-        if (mask) {
-            return p + std::countr_zero(mask) / 2;
-        }
-        p += 16;
-    }
-    if (end - p >= 8) {
-        if (const unsigned mask = hits(p)) {
-            return p + std::countr_zero(mask) / 2;
-        }
-        p += 8;
-    }
-#endif
-    for (; p < end; ++p) {
-        const char16_t c = *p;
-        if (c <= 13 || (FindEq && c == u'=')) {
-            break;
-        }
-    }
-    return p;
-}
-
-// The first unit in [p, end) that is `a` or `b`, or end.
-inline const char16_t* FindUnit(const char16_t* p, const char16_t* end, char16_t a, char16_t b)
-{
-#if defined(__SSE2__)
-    const __m128i wa = _mm_set1_epi16(static_cast<short>(a));
-    const __m128i wb = _mm_set1_epi16(static_cast<short>(b));
-    while (end - p >= 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i m = _mm_or_si128(_mm_cmpeq_epi16(v, wa), _mm_cmpeq_epi16(v, wb));
-        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(m))) {
-            return p + std::countr_zero(mask) / 2;
-        }
-        p += 8;
-    }
-#endif
-    while (p < end && *p != a && *p != b) {
-        ++p;
-    }
-    return p;
-}
-
-inline const char16_t* FindUnit(const char16_t* p, const char16_t* end, char16_t wanted)
-{
-    return FindUnit(p, end, wanted, wanted);
-}
-
-// The name of a stored line: the text before its first "="; a free line has none.
-inline bool LineName(const QString& line, QStringView& name)
-{
-    const char16_t* const p = Units(line);
-    const char16_t* const eq = FindUnit(p, p + line.size(), u'=');
-    if (eq == p + line.size()) {
-        return false;
-    }
-    name = QStringView(p, eq - p);
-    return true;
-}
-
-// The stored form of a value: backslashes doubled, then CR LF and any other
-// CR as " \n". A lone line feed stays as it is.
-void AppendEscaped(QString& out, QStringView value)
-{
-    const char16_t* p = value.utf16();
-    const char16_t* const end = p + value.size();
-    while (p < end) {
-        const char16_t* const special = FindUnit(p, end, u'\\', u'\r');
-        out.append(reinterpret_cast<const QChar*>(p), special - p);
-        if (special == end) {
-            break;
-        }
-        if (*special == u'\\') {
-            out += u"\\\\";
-            p = special + 1;
-        } else {
-            out += u" \\n";
-            p = special + (special + 1 < end && special[1] == u'\n' ? 2 : 1);
-        }
-    }
-}
-
-// The text with every line end (CR LF, a lone CR, a lone LF) written as CR LF.
-QString WithCrLfLineEnds(QString text)
-{
-    const char16_t* const src = Units(text);
-    const qsizetype n = text.size();
-    qsizetype lone = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        if ((src[i] == u'\r' && (i + 1 == n || src[i + 1] != u'\n')) ||
-            (src[i] == u'\n' && (i == 0 || src[i - 1] != u'\r'))) {
-            ++lone;
-        }
-    }
-    if (lone == 0) {
-        return text;
-    }
-    QString joined(n + lone, Qt::Uninitialized);
-    char16_t* w = reinterpret_cast<char16_t*>(joined.data());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = src[i];
-        if (c == u'\r' || c == u'\n') {
-            *w++ = u'\r';
-            *w++ = u'\n';
-            if (c == u'\r' && i + 1 < n && src[i + 1] == u'\n') {
-                ++i;
-            }
-        } else {
-            *w++ = c;
-        }
-    }
-    return joined;
 }
 
 } // namespace
@@ -220,7 +73,7 @@ void TStrIniFile::SetString(const QString& text)
 // text of their own.
 void TStrIniFile::parse()
 {
-    const char16_t* p = Units(FText);
+    const char16_t* p = IniText::Units(FText);
     const char16_t* const end = p + FText.size();
     std::vector<QString> pending;
     pending.reserve(64);
@@ -228,7 +81,7 @@ void TStrIniFile::parse()
         const char16_t* const begin = p;
         const char16_t* eq = nullptr;
         bool bareLf = false;
-        const char16_t* q = ScanLine<true>(p, end);
+        const char16_t* q = IniText::ScanLine<true>(p, end);
         while (q < end) {
             const char16_t c = *q;
             if (c == u'\r' || c == 0) {
@@ -239,7 +92,7 @@ void TStrIniFile::parse()
             } else if (c == u'\n') {
                 bareLf = true;
             }
-            q = eq ? ScanLine<false>(q + 1, end) : ScanLine<true>(q + 1, end);
+            q = eq ? IniText::ScanLine<false>(q + 1, end) : IniText::ScanLine<true>(q + 1, end);
         }
         if (q == end || *q == 0) {
             p = end;
@@ -262,7 +115,7 @@ void TStrIniFile::parse()
                 line += QChar(*c);
             }
         }
-        const char16_t* const lb = Units(line);
+        const char16_t* const lb = IniText::Units(line);
         const qsizetype lineEq = line.indexOf(u'=');
         addParsedLine(lb, lb + line.size(), lineEq < 0 ? nullptr : lb + lineEq, true, pending);
     }
@@ -283,10 +136,10 @@ void TStrIniFile::addParsedLine(const char16_t* begin, const char16_t* end, cons
     };
     const char16_t* b = begin;
     const char16_t* e = end;
-    while (b < e && IsBlank(*b)) {
+    while (b < e && IniText::IsBlank(*b)) {
         ++b;
     }
-    while (e > b && IsBlank(e[-1])) {
+    while (e > b && IniText::IsBlank(e[-1])) {
         --e;
     }
     if (b == e || *b == u';') {
@@ -296,10 +149,10 @@ void TStrIniFile::addParsedLine(const char16_t* begin, const char16_t* end, cons
         closeSection(pending);
         const char16_t* nb = b + 1;
         const char16_t* ne = e - 1;
-        while (nb < ne && IsBlank(*nb)) {
+        while (nb < ne && IniText::IsBlank(*nb)) {
             ++nb;
         }
-        while (ne > nb && IsBlank(ne[-1])) {
+        while (ne > nb && IniText::IsBlank(ne[-1])) {
             --ne;
         }
         FSections.emplace_back();
@@ -314,7 +167,7 @@ void TStrIniFile::addParsedLine(const char16_t* begin, const char16_t* end, cons
         return;
     }
     const char16_t* nameEnd = eq;
-    while (nameEnd > b && IsBlank(nameEnd[-1])) {
+    while (nameEnd > b && IniText::IsBlank(nameEnd[-1])) {
         --nameEnd;
     }
     if (nameEnd == eq) {
@@ -404,7 +257,7 @@ bool TStrIniFile::LoadFromFile(const QString& fileName, QString* error)
     }
     // In a file every line end ends a line, a bare line feed included: join
     // the lines again with CR LF, so that parsing sees no bare line feed.
-    text = WithCrLfLineEnds(std::move(text));
+    text = IniText::WithCrLfLineEnds(std::move(text));
     clearAll();
     FText = std::move(text);
     parse();
@@ -417,7 +270,7 @@ bool TStrIniFile::SaveToFile(const QString& fileName, TEncoding encoding, QStrin
     QMutexLocker lock(&CS);
     // Every line of the file ends in CR LF, also where a written value or
     // line brought a lone CR or line feed of its own.
-    const QString text = WithCrLfLineEnds(GetString());
+    const QString text = IniText::WithCrLfLineEnds(GetString());
     QByteArray bytes;
     switch (encoding) {
     case TEncoding::Ansi:
@@ -479,7 +332,7 @@ qsizetype TStrIniFile::findSection(QStringView name) const
 qsizetype TStrIniFile::findLine(const TSection& section, QStringView ident, QStringView* name) const
 {
     const auto nameOf = [&section](qsizetype i, QStringView& n) {
-        return LineName(section.lines[static_cast<size_t>(i)], n);
+        return IniText::LineName(section.lines[static_cast<size_t>(i)], n);
     };
     if (!section.index.IsValid()) {
         section.index.Build(static_cast<qsizetype>(section.lines.size()), nameOf);
@@ -537,43 +390,13 @@ QString TStrIniFile::EscapeValue(const QString& value)
     }
     QString out;
     out.reserve(value.size() + 16);
-    AppendEscaped(out, value);
+    IniText::AppendEscaped(out, value);
     return out;
 }
 
-// Reads " \n" as CR LF and then a doubled backslash as one. Both passes run
-// left to right without overlaps; since " \n" begins with a blank, none of
-// its matches can take a backslash that a pair needs, so one pass serves.
-// Text between backslashes is copied in blocks.
 QString TStrIniFile::UnescapeValue(QStringView raw)
 {
-    const char16_t* p = raw.utf16();
-    const char16_t* const end = p + raw.size();
-    const char16_t* bs = FindUnit(p, end, u'\\');
-    if (bs == end) {
-        return raw.toString();
-    }
-    QString out(raw.size(), Qt::Uninitialized);
-    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
-    char16_t* w = begin;
-    while (bs < end) {
-        std::memcpy(w, p, static_cast<size_t>(bs - p) * sizeof(char16_t));
-        w += bs - p;
-        if (bs + 1 < end && bs[1] == u'n' && bs > raw.utf16() && bs[-1] == u' ') {
-            // The blank before was copied as it stood: it becomes the CR.
-            w[-1] = u'\r';
-            *w++ = u'\n';
-            p = bs + 2;
-        } else {
-            *w++ = u'\\';
-            p = bs + (bs + 1 < end && bs[1] == u'\\' ? 2 : 1);
-        }
-        bs = FindUnit(p, end, u'\\');
-    }
-    std::memcpy(w, p, static_cast<size_t>(end - p) * sizeof(char16_t));
-    w += end - p;
-    out.truncate(w - begin);
-    return out;
+    return IniText::Unescaped(raw);
 }
 
 QString TStrIniFile::ReadString(const QString& section, const QString& ident, const QString& def) const
@@ -663,7 +486,7 @@ void TStrIniFile::ReadSection(const QString& section, QStringList& strings) cons
     strings.reserve(static_cast<qsizetype>(sec.lines.size()));
     QStringView name;
     for (const QString& l : sec.lines) {
-        strings.append(LineName(l, name) ? name.toString() : QString());
+        strings.append(IniText::LineName(l, name) ? name.toString() : QString());
     }
 }
 
@@ -713,8 +536,8 @@ bool TStrIniFile::ValueExists(const QString& section, const QString& ident) cons
         return true;
     }
     QStringView name;
-    return ident.isEmpty() &&
-           std::any_of(sec.lines.begin(), sec.lines.end(), [&name](const QString& l) { return !LineName(l, name); });
+    return ident.isEmpty() && std::any_of(sec.lines.begin(), sec.lines.end(),
+                                          [&name](const QString& l) { return !IniText::LineName(l, name); });
 }
 
 void TStrIniFile::WriteString(const QString& section, const QString& ident, const QString& value)
@@ -730,7 +553,7 @@ void TStrIniFile::WriteString(const QString& section, const QString& ident, cons
     line.reserve(ident.size() + 1 + value.size());
     line += ident;
     line += u'=';
-    AppendEscaped(line, value);
+    IniText::AppendEscaped(line, value);
     const qsizetype found = findLine(sec, ident);
     if (found >= 0) {
         // The found line's name matches ident, so the index stays right.
@@ -738,8 +561,9 @@ void TStrIniFile::WriteString(const QString& section, const QString& ident, cons
         return;
     }
     sec.lines.push_back(std::move(line));
-    sec.index.Added(static_cast<qsizetype>(sec.lines.size()) - 1,
-                    [&sec](qsizetype i, QStringView& n) { return LineName(sec.lines[static_cast<size_t>(i)], n); });
+    sec.index.Added(static_cast<qsizetype>(sec.lines.size()) - 1, [&sec](qsizetype i, QStringView& n) {
+        return IniText::LineName(sec.lines[static_cast<size_t>(i)], n);
+    });
 }
 
 void TStrIniFile::WriteInteger(const QString& section, const QString& ident, int value)
