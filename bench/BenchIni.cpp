@@ -674,11 +674,13 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) {
+            // Single runs, or the median of repeated ones.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred) {
                 continue;
             }
             // The run's own name without a fixed iteration count.
-            std::string name = run.benchmark_name();
+            std::string name = run.run_name.str();
             name = name.substr(0, name.find("/iterations:"));
             TResult& r = FResults[name];
             // CPU time: the build machine is shared, so wall time carries other
@@ -715,7 +717,7 @@ public:
                           Counter(test + "/inih" + arg, counter) * scale);
             return std::string(text);
         };
-        std::printf("\nSummary (CPU time, one run; -1 where a reader is missing)\n");
+        std::printf("\nSummary (CPU time, one run, medians when repeated; -1 where a reader is missing)\n");
         std::printf("  parse, million chars/s: %s (goal >= 500)\n", three("Parse", "chars/s", 1e-6).c_str());
         std::printf("  parse + full read, ms: ours %.2f, SimpleIni %.2f, inih %.2f\n", ms("ParseAndReadAll/Ours"),
                     ms("ParseAndReadAll/SimpleIni"), ms("ParseAndReadAll/inih"));

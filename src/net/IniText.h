@@ -25,18 +25,21 @@ inline bool IsBlank(char16_t c)
     return c <= 0x20;
 }
 
-// The first code unit in [p, end) that may end a line (any unit up to 13:
-// CR, LF, NUL and rarer controls the caller skips) or, with FindEq, an "=".
+// The first CR, LF or NUL in [p, end) or, with FindEq, the first of those
+// or "=". Exact compares: a cheaper "anything up to 13" would stop at every
+// tab, and browser rows are full of them.
 template <bool FindEq>
 inline const char16_t* ScanLine(const char16_t* p, const char16_t* end)
 {
 #if defined(__SSE2__)
-    const __m128i thirteen = _mm_set1_epi16(13);
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
     const __m128i zero = _mm_setzero_si128();
     const __m128i eq = _mm_set1_epi16(u'=');
     const auto hits = [&](const char16_t* at) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        __m128i m = _mm_cmpeq_epi16(_mm_subs_epu16(v, thirteen), zero);
+        __m128i m =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)), _mm_cmpeq_epi16(v, zero));
         if constexpr (FindEq) {
             m = _mm_or_si128(m, _mm_cmpeq_epi16(v, eq));
         }
@@ -58,7 +61,7 @@ inline const char16_t* ScanLine(const char16_t* p, const char16_t* end)
 #endif
     for (; p < end; ++p) {
         const char16_t c = *p;
-        if (c <= 13 || (FindEq && c == u'=')) {
+        if (c == u'\r' || c == u'\n' || c == 0 || (FindEq && c == u'=')) {
             break;
         }
     }
