@@ -1,7 +1,10 @@
 #include "net/ValueText.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace ValueText {
 
@@ -22,45 +25,47 @@ int HexDigit(QChar c)
     return -1;
 }
 
-// Parses an integer of at most `bits` bits. Hexadecimal values wrap into the
-// signed range the way the server's runtime does ("$FFFFFFFF" is -1 as 32 bits).
+// Parses an integer of at most `bits` bits: leading spaces, an optional sign,
+// then decimal digits, or hexadecimal digits after "$". A text longer than two
+// characters that begins with "0x" or "0X" counts as beginning with "$".
+// Hexadecimal values wrap into the signed range the way the server's runtime
+// does ("$FFFFFFFF" is -1 as 32 bits).
 bool ParseInteger(QStringView text, int bits, qint64& value)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && text[i] == u' ') {
+    const bool zeroX = n > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X');
+    if (zeroX) {
+        i = 2;
+    }
+    while (!zeroX && i < n && text[i] == u' ') {
         ++i;
     }
     bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+    if (!zeroX && i < n && (text[i] == u'+' || text[i] == u'-')) {
         negative = text[i] == u'-';
         ++i;
     }
-    bool hex = false;
-    if (i < n && text[i] == u'$') {
+    bool hex = zeroX;
+    if (!zeroX && i < n && text[i] == u'$') {
         hex = true;
         ++i;
-    } else if (i + 1 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
-        hex = true;
-        i += 2;
     }
     if (i >= n) {
         return false;
     }
     quint64 acc = 0;
     if (hex) {
-        const int maxDigits = bits / 4;
-        int digits = 0;
+        const quint64 limit = bits == 32 ? 0xFFFFFFFFULL : ~0ULL;
         for (; i < n; ++i) {
             const int d = HexDigit(text[i]);
-            if (d < 0 || ++digits > maxDigits) {
+            if (d < 0 || acc > (limit >> 4)) {
                 return false;
             }
             acc = (acc << 4) | static_cast<quint64>(d);
         }
-        qint64 v = bits == 32 ? static_cast<qint64>(static_cast<qint32>(static_cast<quint32>(acc)))
-                              : static_cast<qint64>(acc);
-        value = negative ? -v : v;
+        const quint64 v = bits == 32 ? static_cast<quint64>(static_cast<qint64>(static_cast<qint32>(acc))) : acc;
+        value = static_cast<qint64>(negative ? 0 - v : v);
         return true;
     }
     const quint64 limit = bits == 32 ? (negative ? 2147483648ULL : 2147483647ULL)
@@ -77,20 +82,6 @@ bool ParseInteger(QStringView text, int bits, qint64& value)
         acc = acc * 10 + d;
     }
     value = negative ? static_cast<qint64>(0 - acc) : static_cast<qint64>(acc);
-    return true;
-}
-
-bool ParseFixed(QStringView text, qsizetype pos, qsizetype len, int& value)
-{
-    int v = 0;
-    for (qsizetype i = pos; i < pos + len; ++i) {
-        const char16_t u = text[i].unicode();
-        if (u < u'0' || u > u'9') {
-            return false;
-        }
-        v = v * 10 + (u - u'0');
-    }
-    value = v;
     return true;
 }
 
@@ -150,27 +141,35 @@ bool TryStrToFloat(QStringView text, double& value)
     if (b == e) {
         return false;
     }
-    // Validate the grammar by hand: strtod would accept "inf", "nan" and hex floats.
-    QByteArray ascii;
-    ascii.reserve(e - b);
+    // The grammar is checked here, not left to the converter, which would
+    // also take "inf", "nan" and hexadecimal floats. "," counts as ".".
+    std::string ascii;
+    char small[64];
+    char* out = small;
+    if (e - b > static_cast<qsizetype>(sizeof small)) {
+        ascii.resize(static_cast<size_t>(e - b));
+        out = ascii.data();
+    }
+    char* const start = out;
     qsizetype i = b;
-    auto peek = [&](qsizetype k) { return k < e ? text[k].unicode() : char16_t(0); };
+    const auto peek = [&](qsizetype k) { return k < e ? text[k].unicode() : char16_t(0); };
+    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
     if (peek(i) == u'+' || peek(i) == u'-') {
-        ascii += static_cast<char>(peek(i));
+        if (peek(i) == u'-') {
+            *out++ = '-';
+        }
         ++i;
     }
     int digits = 0;
-    while (peek(i) >= u'0' && peek(i) <= u'9') {
-        ascii += static_cast<char>(peek(i));
-        ++i;
+    while (isDigit(peek(i))) {
+        *out++ = static_cast<char>(peek(i++));
         ++digits;
     }
     if (peek(i) == u'.' || peek(i) == u',') {
-        ascii += '.';
+        *out++ = '.';
         ++i;
-        while (peek(i) >= u'0' && peek(i) <= u'9') {
-            ascii += static_cast<char>(peek(i));
-            ++i;
+        while (isDigit(peek(i))) {
+            *out++ = static_cast<char>(peek(i++));
             ++digits;
         }
     }
@@ -178,16 +177,14 @@ bool TryStrToFloat(QStringView text, double& value)
         return false;
     }
     if (peek(i) == u'e' || peek(i) == u'E') {
-        ascii += 'e';
+        *out++ = 'e';
         ++i;
         if (peek(i) == u'+' || peek(i) == u'-') {
-            ascii += static_cast<char>(peek(i));
-            ++i;
+            *out++ = static_cast<char>(peek(i++));
         }
         int expDigits = 0;
-        while (peek(i) >= u'0' && peek(i) <= u'9') {
-            ascii += static_cast<char>(peek(i));
-            ++i;
+        while (isDigit(peek(i))) {
+            *out++ = static_cast<char>(peek(i++));
             ++expDigits;
         }
         if (expDigits == 0) {
@@ -197,9 +194,9 @@ bool TryStrToFloat(QStringView text, double& value)
     if (i != e) {
         return false;
     }
-    bool ok = false;
-    const double v = ascii.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) {
+    double v = 0;
+    const auto [end, ec] = std::from_chars(start, out, v);
+    if (ec != std::errc() || end != out || !std::isfinite(v)) {
         return false;
     }
     value = v;
@@ -272,23 +269,41 @@ QString DateTimeToStr(TDateTime value)
     return DateToStr(value) + u' ' + TimeToStr(value);
 }
 
+// The text is brought to the full layout "yyyymmdd?hh:nn:ss.zzz" (21
+// characters; the ninth may be anything): a time alone gets the zero date in
+// front, a date alone midnight, a date and time without milliseconds ".000".
+// Each field is then read as an integer and checked against its range.
 bool TryStrToDateTime(QStringView text, bool timeAlone, TDateTime& value)
 {
-    QString t = text.toString();
-    if (timeAlone && t.size() == 8 && t[2] == u':') {
-        t = QStringLiteral("18991230 ") + t;
-    } else if (t.size() == 8) {
-        t += QStringLiteral(" 00:00:00.000");
-    }
-    if (t.size() == 17) {
-        t += QStringLiteral(".000");
-    }
-    if (t.size() != 21 || t[11] != u':' || t[14] != u':' || t[17] != u'.') {
+    char16_t t[21];
+    const qsizetype n = text.size();
+    const auto copy = [&t](qsizetype at, QStringView part) {
+        std::copy(part.utf16(), part.utf16() + part.size(), t + at);
+    };
+    if (timeAlone && n == 8 && text[2] == u':') {
+        copy(0, u"18991230 ");
+        copy(9, text);
+        copy(17, u".000");
+    } else if (n == 8) {
+        copy(0, text);
+        copy(8, u" 00:00:00.000");
+    } else if (n == 17) {
+        copy(0, text);
+        copy(17, u".000");
+    } else if (n == 21) {
+        copy(0, text);
+    } else {
         return false;
     }
+    if (t[11] != u':' || t[14] != u':' || t[17] != u'.') {
+        return false;
+    }
+    const QStringView full(t, 21);
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0, ms = 0;
-    if (!ParseFixed(t, 0, 4, y) || !ParseFixed(t, 4, 2, mo) || !ParseFixed(t, 6, 2, d) || !ParseFixed(t, 9, 2, h) ||
-        !ParseFixed(t, 12, 2, mi) || !ParseFixed(t, 15, 2, se) || !ParseFixed(t, 18, 3, ms)) {
+    if (!TryStrToInt(full.sliced(0, 4), y) || !TryStrToInt(full.sliced(4, 2), mo) ||
+        !TryStrToInt(full.sliced(6, 2), d) || !TryStrToInt(full.sliced(9, 2), h) ||
+        !TryStrToInt(full.sliced(12, 2), mi) || !TryStrToInt(full.sliced(15, 2), se) ||
+        !TryStrToInt(full.sliced(18, 3), ms)) {
         return false;
     }
     if (y < 1 || y > 3999 || mo < 1 || mo > 12 || d < 1 || d > 31) {

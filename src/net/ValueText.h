@@ -12,8 +12,8 @@
 namespace ValueText {
 
 // Decimal integer with optional leading spaces and sign, or hexadecimal after
-// "$" (a leading "0x" in either case counts as "$" when the text is longer
-// than two characters). Anything else, trailing blanks included, is rejected.
+// "$" (a text longer than two characters that begins with "0x" or "0X" counts
+// as beginning with "$"). Anything else, trailing blanks included, is rejected.
 bool TryStrToInt64(QStringView text, qint64& value);
 bool TryStrToInt(QStringView text, int& value);
 qint64 StrToInt64Def(QStringView text, qint64 def);
