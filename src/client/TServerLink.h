@@ -4,6 +4,7 @@
 #include "net/TTermMessage.h"
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 class TTermForm;
@@ -30,6 +31,9 @@ public:
     virtual bool FormPanelEnabled() const = 0;
     // The camera panel is up.
     virtual bool CameraPanelEnabled() const = 0;
+    // K_Width × K_Height: the form size at zoom 100 as the window holds it now
+    // (announced in StartClient, compared with the server's size).
+    virtual QSize FormSize() const = 0;
 };
 
 // The main window's view of the conversation with the server: the calls the
@@ -79,6 +83,8 @@ public:
     virtual TTermForm* TermFormPrepare() const = 0;
 
 Q_SIGNALS:
+    // "ZR Virodi32  (host:port)" after ConnectToServer: the application's title.
+    void ApplicationTitleChanged(const QString& title);
     // statusText: "host:port" when connected, "=> host:port ....." otherwise.
     void StavClientaChanged(TStavClienta state, const QString& statusText);
     // Disconnected for 5 s: offer the large exit button.
