@@ -25,10 +25,10 @@ constexpr int kKomRozhrani = 2;
 
 } // namespace
 
-TClientSession::TClientSession(const TClientSettings& settings, TSessionHost& host, const TMonitor& monitor,
-                               TShell& shell, QObject* parent)
-    : TServerLink(parent), FSettings(settings), FHost(host), FMonitor(monitor), FConnection(new TTermConnection(this)),
-      FReceivedFiles(shell), FTermForm(TTermForm::CreateCli(GetMonitorPPI(monitor))),
+TClientSession::TClientSession(const TClientSettings& settings, const TMonitor& monitor, TShell& shell, QObject* parent)
+    : TServerLink(parent), FSettings(settings), FFormSize(settings.K_Width, settings.K_Height), FMonitor(monitor),
+      FConnection(new TTermConnection(this)), FReceivedFiles(shell),
+      FTermForm(TTermForm::CreateCli(GetMonitorPPI(monitor))),
       FTermFormPrepare(TTermForm::CreateCli(GetMonitorPPI(monitor))), FLastPPI(GetMonitorPPI(monitor))
 {
     FTimerShowForm.setSingleShot(true);
@@ -121,7 +121,7 @@ void TClientSession::SendStartClient()
     // Until the server has spoken, a terminal without a configured size lets
     // the server choose it.
     const bool sizeFromServer = FSettings.FPrevzitRozmerOknaZeServeru && FConnection->InstanceName().isEmpty();
-    const QSize size = sizeFromServer ? QSize(0, 0) : FHost.FormSize();
+    const QSize size = sizeFromServer ? QSize(0, 0) : FFormSize;
 
     TStrIniFile ini;
     const QString& s = kSekceStartClient;
@@ -218,7 +218,7 @@ void TClientSession::ReceiveInitClient(const TStrIniFile& ini)
     if (FSettings.FPrevzitRozmerOknaZeServeru) {
         const int width = ini.ReadInteger(s, u"RozliseniX"_s, ScaleToMonitorPPI(FMonitor, 240, 96));
         const int height = ini.ReadInteger(s, u"RozliseniY"_s, ScaleToMonitorPPI(FMonitor, 320, 96));
-        if (QSize(width, height) != FHost.FormSize()) {
+        if (QSize(width, height) != FFormSize) {
             Q_EMIT ServerFormSize(width, height);
         }
     }
@@ -242,11 +242,12 @@ void TClientSession::ReceiveDefForm(const TTermMessage& message)
 
     if (message.PacketID == FReceiveFormPacketID) {
         // The server sends the current form again: it did not get the answer.
-        // While the operator has not answered yet there is nothing to repeat.
-        if (FHost.FormPanelEnabled()) {
+        // While the operator has not answered yet there is nothing to repeat
+        // (nor without a window).
+        if (!FHost || FHost->FormPanelEnabled()) {
             return;
         }
-        if (!FHost.CameraPanelEnabled()) {
+        if (!FHost->CameraPanelEnabled()) {
             FConnection->SendTermMsg(mtDataForm, FTermForm->GenerujTermData(), true);
         }
         return;

@@ -4,6 +4,7 @@
 #include "client/TReceivedFiles.h"
 #include "client/TServerLink.h"
 
+#include <QSize>
 #include <QTimer>
 
 #include <memory>
@@ -41,10 +42,10 @@ public:
     static constexpr int kMinServerVerze = 5;
     static constexpr int kMinServerPodVerze = 0;
 
-    // settings: the login and workplace fields and whether the form size
-    // comes from the server; the address comes with ConnectToServer.
-    TClientSession(const TClientSettings& settings, TSessionHost& host, const TMonitor& monitor, TShell& shell,
-                   QObject* parent = nullptr);
+    // settings: the login and workplace fields, the form size until the
+    // window sets it, and whether the size comes from the server; the address
+    // comes with ConnectToServer. The window sets itself as host.
+    TClientSession(const TClientSettings& settings, const TMonitor& monitor, TShell& shell, QObject* parent = nullptr);
     ~TClientSession() override;
 
     // --- The window's contract -------------------------------------------------------
@@ -64,6 +65,8 @@ public:
     const TServerTexts& Texts() const override { return FTexts; }
     TTermForm* TermForm() const override { return FTermForm.get(); }
     TTermForm* TermFormPrepare() const override { return FTermFormPrepare.get(); }
+    void SetSessionHost(TSessionHost* host) override { FHost = host; }
+    void SetFormSize(int width, int height) override { FFormSize = QSize(width, height); }
 
     // --- The rest of the conversation --------------------------------------------------
     // The terminal key of StartClient: machine number "_" process number
@@ -79,6 +82,7 @@ public:
     int ReceiveFormPacketID() const { return FReceiveFormPacketID; }
     int ServerVerze() const { return FServerVerze; }
     int ServerPodVerze() const { return FServerPodVerze; }
+    QSize FormSize() const { return FFormSize; }
     // "ZR Virodi32  (host:port)", empty before the first ConnectToServer.
     const QString& ApplicationTitle() const { return FApplicationTitle; }
 
@@ -96,7 +100,8 @@ private:
     void ReportError(const QString& text);
 
     TClientSettings FSettings;
-    TSessionHost& FHost;
+    TSessionHost* FHost = nullptr;
+    QSize FFormSize;
     const TMonitor& FMonitor;
     TTermConnection* FConnection; // child
     TReceivedFiles FReceivedFiles;

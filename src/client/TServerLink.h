@@ -4,7 +4,6 @@
 #include "net/TTermMessage.h"
 
 #include <QObject>
-#include <QSize>
 #include <QString>
 
 class TTermForm;
@@ -31,9 +30,6 @@ public:
     virtual bool FormPanelEnabled() const = 0;
     // The camera panel is up.
     virtual bool CameraPanelEnabled() const = 0;
-    // K_Width × K_Height: the form size at zoom 100 as the window holds it now
-    // (announced in StartClient, compared with the server's size).
-    virtual QSize FormSize() const = 0;
 };
 
 // The main window's view of the conversation with the server: the calls the
@@ -104,4 +100,14 @@ Q_SIGNALS:
     void RefreshForm();
     // A file, shell or script error for the operator; shown after the read handler returned.
     void ErrorOccurred(const QString& text);
+
+    // --- Added for the window ---------------------------------------------------
+public:
+    // The window whose panel states the link asks about; the window sets it
+    // at start-up and clears it (null) when it goes away.
+    virtual void SetSessionHost(TSessionHost* host) = 0;
+    // The form size at zoom 100 (K_Width, K_Height) after the window's limits;
+    // StartClient announces it from now on. The window calls it at every
+    // layout, before any SendStartClient of its own.
+    virtual void SetFormSize(int width, int height) = 0;
 };

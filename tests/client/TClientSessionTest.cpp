@@ -27,18 +27,15 @@ namespace {
 
 constexpr int kWaitMs = TTestPeer::kWaitMs;
 
-// The window as the session sees it: the form panel is enabled when a form
-// is shown, and a size from the server is taken over.
+// The window's panels as the session sees them.
 class TFakeHost final : public TSessionHost
 {
 public:
     bool FormPanelEnabled() const override { return FFormPanelEnabled; }
     bool CameraPanelEnabled() const override { return FCameraPanelEnabled; }
-    QSize FormSize() const override { return FFormSize; }
 
     bool FFormPanelEnabled = false;
     bool FCameraPanelEnabled = false;
-    QSize FFormSize{240, 320};
 };
 
 class TRecordingShell final : public TShell
@@ -103,7 +100,9 @@ QStringList KeysOf(const TStrIniFile& ini, const QString& section)
 
 } // namespace
 
-// A session with its fakes, connected to its own test server.
+// A session with its fakes, connected to its own test server. It plays the
+// window's part: the form panel is enabled when a form is shown, and a size
+// from the server is taken over as the form size.
 class TSessionRig
 {
 public:
@@ -111,14 +110,17 @@ public:
     {
         EXPECT_TRUE(FFiles.isValid());
         EXPECT_TRUE(FPeer.Listen());
-        FSession = std::make_unique<TClientSession>(settings, FHost, FMonitor, FShell);
+        settings.K_Width = 240;
+        settings.K_Height = 320;
+        FSession = std::make_unique<TClientSession>(settings, FMonitor, FShell);
+        FSession->SetSessionHost(&FHost);
         FSession->ReceivedFiles().SetFolder(FFiles.filePath(u"ZRClientFiles"_s));
         FSession->Connection().SetMainTimerInterval(10);
         FSession->Connection().SetReconnectPause(20);
         QObject::connect(FSession.get(), &TServerLink::ShowForm, FSession.get(),
                          [this] { FHost.FFormPanelEnabled = true; });
         QObject::connect(FSession.get(), &TServerLink::ServerFormSize, FSession.get(),
-                         [this](int width, int height) { FHost.FFormSize = QSize(width, height); });
+                         [this](int width, int height) { FSession->SetFormSize(width, height); });
         FPeer.SetTerminal(u"Srv-A"_s, 3);
     }
 
@@ -205,7 +207,7 @@ TEST(TClientSessionTest, StartClientAnnouncesTheTerminal)
     };
     EXPECT_EQ(size(*first), QSize(0, 0));
     rig.FPeer.Send(mtInitClient, InitClientBody(6, 0, u"RozliseniX=300\r\nRozliseniY=400\r\n"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.FHost.FFormSize == QSize(300, 400); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.FSession->FormSize() == QSize(300, 400); }, kWaitMs));
     rig.FSession->SendStartClient();
     const TTermMessage* second = rig.FPeer.WaitForMessage(mtStartClient, 2);
     ASSERT_TRUE(second);
@@ -224,7 +226,7 @@ TEST(TClientSessionTest, StartClientAnnouncesTheTerminal)
     sized.K_Heslo.clear();
     sized.FPrevzitRozmerOknaZeServeru = false;
     TSessionRig other(sized);
-    other.FHost.FFormSize = QSize(500, 600);
+    other.FSession->SetFormSize(500, 600);
     other.FSession->ConnectToServer(u"127.0.0.1"_s, other.FPeer.Port());
     const TTermMessage* configured = other.FPeer.WaitForMessage(mtStartClient);
     ASSERT_TRUE(configured);
@@ -232,6 +234,10 @@ TEST(TClientSessionTest, StartClientAnnouncesTheTerminal)
     QStringList withoutHeslo = allKeys;
     withoutHeslo.removeOne(u"Heslo"_s);
     EXPECT_EQ(KeysOf(*configured->Ini, s), withoutHeslo);
+    QSignalSpy serverSize(other.FSession.get(), &TServerLink::ServerFormSize);
+    other.FPeer.Send(mtInitClient, InitClientBody(6, 0, u"RozliseniX=300\r\nRozliseniY=400\r\n"_s));
+    ASSERT_TRUE(other.Probe());
+    EXPECT_EQ(serverSize.count(), 0) << "a configured size stays";
 }
 
 TEST(TClientSessionTest, InitClientVersionRules)
