@@ -1,0 +1,289 @@
+#include "net/TTermConnection.h"
+
+#include <QTcpSocket>
+
+#include <algorithm>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+TTermConnection::TTermConnection(QObject* parent) : QObject(parent)
+{
+    FClock.start();
+    FTimeStampOfLastReceiveData = FTimeStampOfLastPing = FTimeStampOfEndConnection = FClock.elapsed();
+
+    FMainTimer.setInterval(kMainTimerInterval);
+    connect(&FMainTimer, &QTimer::timeout, this, &TTermConnection::MainTimerTimer);
+    FReconnectTimer.setSingleShot(true);
+    connect(&FReconnectTimer, &QTimer::timeout, this, &TTermConnection::ReconnectToServer);
+    FConnectTimer.setSingleShot(true);
+    connect(&FConnectTimer, &QTimer::timeout, this, &TTermConnection::ConnectTimerTimer);
+}
+
+TTermConnection::~TTermConnection()
+{
+    // Whatever is queued (a last ExitClient) goes to the system before the
+    // socket goes away with this object.
+    if (FTcpSocket) {
+        FTcpSocket->disconnect(this);
+        FTcpSocket->flush();
+    }
+}
+
+void TTermConnection::ConnectToServer(const QString& host, int port)
+{
+    if (host.isEmpty()) {
+        return;
+    }
+    FHost = host;
+    FPort = port;
+    ReconnectToServer();
+    FMainTimer.start();
+}
+
+void TTermConnection::ReconnectToServer()
+{
+    FReconnectTimer.stop();
+    FRestartConnection = true;
+    RetireSocket();
+    FRestartConnection = false;
+    SetStavClienta(scDisconnect);
+    if (!FNepodporovanaVerzeDUDiduzuv && !FHost.isEmpty()) {
+        OpenSocket();
+    }
+}
+
+void TTermConnection::CloseClientSocket(bool flush)
+{
+    if (!FTcpSocket) {
+        return;
+    }
+    if (flush) {
+        FTcpSocket->flush();
+    }
+    FSocket.CloseClientSocket(flush);
+}
+
+void TTermConnection::OpenSocket()
+{
+    FTcpSocket = new QTcpSocket(this);
+    ++FGeneration;
+    connect(FTcpSocket, &QTcpSocket::connected, this, &TTermConnection::ClientSocketConnect);
+    connect(FTcpSocket, &QTcpSocket::disconnected, this, &TTermConnection::ClientSocketDisconnect);
+    connect(FTcpSocket, &QTcpSocket::errorOccurred, this, &TTermConnection::ClientSocketError);
+    connect(FTcpSocket, &QTcpSocket::readyRead, this, &TTermConnection::ClientSocketRead);
+    FSocket.SetDevice(FTcpSocket);
+
+    FTimeStampOfLastAttempt = FClock.elapsed();
+    ++FConnectAttempts;
+    FConnectTimer.start(FConnectTimeout);
+    // A failure to start shows up as errorOccurred, which schedules the next attempt.
+    FTcpSocket->connectToHost(FHost, quint16(FPort));
+}
+
+void TTermConnection::RetireSocket()
+{
+    QTcpSocket* old = std::exchange(FTcpSocket, nullptr);
+    ++FGeneration;
+    FConnectTimer.stop();
+    FSocket.FreeSocketBuffer();
+    FSocket.SetDevice(nullptr);
+    if (!old) {
+        return;
+    }
+    // From here on the old socket's events are none of this connection's business.
+    old->disconnect(this);
+    if (old->state() != QAbstractSocket::ConnectedState) {
+        old->abort();
+        old->deleteLater();
+        return;
+    }
+    // Let its queued frames go out, but not for ever.
+    connect(old, &QAbstractSocket::disconnected, old, &QObject::deleteLater);
+    QTimer::singleShot(kFlushTimeout, old, [old] {
+        old->abort();
+        old->deleteLater();
+    });
+    old->flush();
+    old->disconnectFromHost();
+    if (old->state() == QAbstractSocket::UnconnectedState) {
+        old->deleteLater();
+    }
+}
+
+void TTermConnection::ScheduleReconnect()
+{
+    if (FUkonceniAplikace || FRestartConnection || FReconnectTimer.isActive()) {
+        return;
+    }
+    // A connection that lived a while is reopened at once; failed attempts
+    // follow one another no faster than the pause allows.
+    const qint64 sinceAttempt = FClock.elapsed() - FTimeStampOfLastAttempt;
+    const qint64 wait = FTimeStampOfLastAttempt < 0 ? 0 : std::max<qint64>(0, FReconnectPause - sinceAttempt);
+    FReconnectTimer.start(int(wait));
+}
+
+void TTermConnection::SetStavClienta(TStavClienta state)
+{
+    if (state == FStavClienta) {
+        return;
+    }
+    FStavClienta = state;
+    const qint64 now = FClock.elapsed();
+    if (state == scConnect) {
+        FTimeStampOfLastReceiveData = now;
+        FTimeStampOfLastPing = now;
+    } else if (state == scDisconnect) {
+        FTimeStampOfEndConnection = now;
+        FExitButtonDueSent = false;
+    }
+    Q_EMIT StavClientaChanged(state, StatusText());
+}
+
+QString TTermConnection::StatusText() const
+{
+    const QString address = FHost + u':' + QString::number(FPort);
+    return FStavClienta == scConnect ? address : u"=> "_s + address + u" ....."_s;
+}
+
+void TTermConnection::SendTermMsg(TTypTermMsg typ, const QString& body, bool repeat)
+{
+    if (typ == mtDataForm && !repeat) {
+        FSendFormPacketID = NextFormPacketID(FSendFormPacketID);
+    }
+    if (!FSocket.IsConnected()) {
+        return;
+    }
+    FSocket.SendNetText(
+        BuildTermMessage(typ, body, TTermHeader::Client(typ, FInstanceName, FIDTerm, FSendFormPacketID)));
+}
+
+void TTermConnection::SetTerminal(const QString& instanceName, int idTerm)
+{
+    FInstanceName = instanceName;
+    FIDTerm = idTerm;
+}
+
+void TTermConnection::SetPingTimes(int pingTime, int pingTimeOut)
+{
+    FPingTime = pingTime;
+    FPingTimeOut = pingTimeOut;
+}
+
+void TTermConnection::SetUkonceniAplikace(bool value)
+{
+    FUkonceniAplikace = value;
+    if (value) {
+        FMainTimer.stop();
+        FReconnectTimer.stop();
+    }
+}
+
+void TTermConnection::SetNepodporovanaVerze()
+{
+    FNepodporovanaVerzeDUDiduzuv = true;
+}
+
+void TTermConnection::EndReadEvent()
+{
+    FReadEventEnded = true;
+}
+
+void TTermConnection::SetMainTimerInterval(int ms)
+{
+    FMainTimer.setInterval(ms);
+}
+
+void TTermConnection::ClientSocketConnect()
+{
+    FConnectTimer.stop();
+    FSocket.InitSocketBuffer(tkUnicode, -1);
+    SetStavClienta(scConnect);
+}
+
+void TTermConnection::ClientSocketDisconnect()
+{
+    FSocket.FreeSocketBuffer();
+    ScheduleReconnect();
+}
+
+void TTermConnection::ClientSocketError()
+{
+    // Connect failures and broken connections are never shown: the client
+    // keeps trying, and the status bar says so.
+    FConnectTimer.stop();
+    ScheduleReconnect();
+}
+
+void TTermConnection::ConnectTimerTimer()
+{
+    if (FTcpSocket && FTcpSocket->state() != QAbstractSocket::ConnectedState) {
+        FTcpSocket->abort();
+        ScheduleReconnect();
+    }
+}
+
+void TTermConnection::ClientSocketRead()
+{
+    if (FNepodporovanaVerzeDUDiduzuv) {
+        return;
+    }
+    FSocket.ReceiveSocketData();
+    TakeMessages();
+}
+
+void TTermConnection::TakeMessages()
+{
+    FReadEventEnded = false;
+    const quint64 generation = FGeneration;
+    while (TNetSocketBuffer* buffer = FSocket.SocketBuffer()) {
+        QString text;
+        if (!buffer->TakeNetMessageAsUnicodeString(text)) {
+            break;
+        }
+        const TTermMessage message = ParseTermMessage(std::move(text));
+        if (message.Ping) {
+            continue;
+        }
+        Q_EMIT MessageReceived(message);
+        if (generation != FGeneration || FNepodporovanaVerzeDUDiduzuv) {
+            return;
+        }
+        if (FReadEventEnded) {
+            // The rest waits for the next read event; post one, so that frames
+            // already here do not wait for the server's next bytes.
+            QTimer::singleShot(0, this, [this, generation] {
+                if (generation == FGeneration && !FNepodporovanaVerzeDUDiduzuv) {
+                    TakeMessages();
+                }
+            });
+            return;
+        }
+    }
+    FTimeStampOfLastReceiveData = FClock.elapsed();
+    // A stream that cannot be framed any more: every later frame would be
+    // misread, so start afresh on a new connection.
+    if (const TNetSocketBuffer* buffer = FSocket.SocketBuffer(); buffer && buffer->IsBroken()) {
+        CloseClientSocket(false);
+    }
+}
+
+void TTermConnection::MainTimerTimer()
+{
+    if (FUkonceniAplikace) {
+        return;
+    }
+    const qint64 now = FClock.elapsed();
+    if (FStavClienta == scConnect && IsConnected() && now > FTimeStampOfLastReceiveData + FPingTimeOut) {
+        CloseClientSocket(false);
+    }
+    if (FStavClienta == scConnect && IsConnected() && now >= FTimeStampOfLastPing + FPingTime) {
+        FTimeStampOfLastPing = now;
+        SendTermMsg(mtPing, QString(), false);
+    }
+    if (FStavClienta == scDisconnect && !FExitButtonDueSent && !IsConnected() &&
+        now > FTimeStampOfEndConnection + FExitButtonDelay) {
+        FExitButtonDueSent = true;
+        Q_EMIT ExitButtonDue();
+    }
+}
