@@ -98,4 +98,14 @@ Q_SIGNALS:
     void RefreshForm();
     // A file, shell or script error for the operator; shown after the read handler returned.
     void ErrorOccurred(const QString& text);
+
+    // --- Added for the window ---------------------------------------------------
+public:
+    // The window whose panel states the link asks about; the window sets it
+    // at start-up and clears it (null) when it goes away.
+    virtual void SetSessionHost(TSessionHost* host) = 0;
+    // The form size at zoom 100 (K_Width, K_Height) after the window's limits;
+    // StartClient announces it from now on. The window calls it at every
+    // layout, before any SendStartClient of its own.
+    virtual void SetFormSize(int width, int height) = 0;
 };
