@@ -8,6 +8,7 @@
 #include "ui/TFormScrollBox.h"
 
 #include <QResizeEvent>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -20,12 +21,13 @@ constexpr int MinPointerDistance = 50;
 
 } // namespace
 
-TWindowResize::TWindowResize(TVirodi32Form& window, TWindowLayout& layout) : FWindow(window), FLayout(layout)
+TWindowResize::TWindowResize(TVirodi32Form& window, TWindowLayout& layout)
+    : FWindow(window), FLayout(layout), FTimerResize(new QTimer(&window))
 {
-    FTimerResize.setObjectName(u"TimerResize"_s);
-    FTimerResize.setInterval(ResizeDelayMs);
-    FTimerResize.setSingleShot(true);
-    QObject::connect(&FTimerResize, &QTimer::timeout, &window, [this] { TimerResizeTimer(); });
+    FTimerResize->setObjectName(u"TimerResize"_s);
+    FTimerResize->setInterval(ResizeDelayMs);
+    FTimerResize->setSingleShot(true);
+    QObject::connect(FTimerResize, &QTimer::timeout, &window, [this] { TimerResizeTimer(); });
 }
 
 void TWindowResize::WindowResized(const QResizeEvent& event)
@@ -73,13 +75,13 @@ bool TWindowResize::OperatorMayResize() const
 void TWindowResize::FormResize()
 {
     if (OperatorMayResize()) {
-        FTimerResize.start();
+        FTimerResize->start();
     }
 }
 
 void TWindowResize::TimerResizeTimer()
 {
-    FTimerResize.stop();
+    FTimerResize->stop();
     ResizeFromWindow();
 }
 

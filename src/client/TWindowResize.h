@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QSize>
-#include <QTimer>
 
 class QResizeEvent;
+class QTimer;
 class TVirodi32Form;
 class TWindowLayout;
 
@@ -33,7 +33,7 @@ public:
     bool PozadavekNaResizeForm() const { return FPozadavekNaResizeForm; }
     // A form definition has arrived: the announced size is answered.
     void FormDefinitionReceived() { FPozadavekNaResizeForm = false; }
-    QTimer* TimerResize() { return &FTimerResize; }
+    QTimer* TimerResize() { return FTimerResize; }
 
 private:
     // The conditions under which the operator's change counts at all.
@@ -41,7 +41,7 @@ private:
 
     TVirodi32Form& FWindow;
     TWindowLayout& FLayout;
-    QTimer FTimerResize;
+    QTimer* FTimerResize; // owned by the window
     bool FPozadavekNaResizeForm = false;
     // The last refused size: a window system that insists on it is let be,
     // rather than fought over and over.

@@ -7,10 +7,12 @@
 #include "client/TFormPresentationBackgroundOnly.h"
 #include "client/TServerLink.h"
 #include "client/TTerminalDevices.h"
+#include "client/TVirtualKeyboard.h"
 #include "form/TTermForm.h"
 
 #include <QSize>
 #include <QStringList>
+#include <QWidget>
 
 #include <memory>
 
@@ -88,6 +90,20 @@ public:
     void CloseComPorts() override { FCalls << u"CloseComPorts"_s; }
     void ShowScannerEmulator() override { FCalls << u"ShowScannerEmulator"_s; }
     void CloseScannerEmulator() override { FCalls << u"CloseScannerEmulator"_s; }
+
+private:
+    QStringList& FCalls;
+};
+
+class TVirtualKeyboardRecorder final : public TVirtualKeyboard
+{
+public:
+    explicit TVirtualKeyboardRecorder(QStringList& calls) : FCalls(calls) {}
+    void ShowVirtualKeyboard(bool Show, QWidget* Control) override
+    {
+        FCalls << u"ShowVirtualKeyboard %1 %2"_s.arg(int(Show)).arg(Control ? Control->objectName() : u"-"_s);
+    }
+    void SpeedButtonKeyboardClick() override { FCalls << u"SpeedButtonKeyboardClick"_s; }
 
 private:
     QStringList& FCalls;

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace {
@@ -191,6 +192,53 @@ TEST_F(WindowTest, FullScreenCoversTheMonitorAndGoesBackToACentredWindow)
     EXPECT_EQ(w.ScrollBoxPanel()->pos(), QPoint(0, 0));
     // Centred in the work area, frame included.
     EXPECT_EQ(w.pos(), QPoint((1280 - w.frameGeometry().width()) / 2, 40 + (760 - w.frameGeometry().height()) / 2));
+}
+
+TEST_F(WindowTest, KeyboardModeTwoShowsTheKeyboardInFullScreenOnly)
+{
+    MakeKeyboard = [this](TVirodi32Form&) { return std::make_unique<TVirtualKeyboardRecorder>(Link.Calls); };
+    TClientSettings s = Settings();
+    s.K_VirtKlavesnice = 2;
+    TVirodi32Form& w = Make(s);
+    Link.Calls.clear();
+    w.Actions().ActionShowFullScreen->trigger();
+    EXPECT_EQ(Link.Calls, QStringList({u"ShowVirtualKeyboard 1 -"_s}));
+    // Mode 2 has no keyboard button: the keyboard is always there.
+    EXPECT_FALSE(w.Controls().PanelBtnKeyboard->isVisibleTo(&w));
+    Link.Calls.clear();
+    w.Actions().ActionShowFullScreen->trigger();
+    EXPECT_EQ(Link.Calls, QStringList({u"ShowVirtualKeyboard 0 -"_s}));
+}
+
+TEST_F(WindowTest, StatusBarToggles)
+{
+    TVirodi32Form& w = Make();
+    ShowActive();
+    w.Actions().ActionShowStatusBar->trigger();
+    EXPECT_FALSE(w.Controls().StatusBar->isVisible());
+    EXPECT_EQ(w.Controls().ClientArea->size(), w.ScrollBoxPanel()->size());
+    w.Actions().ActionShowStatusBar->trigger();
+    EXPECT_TRUE(w.Controls().StatusBar->isVisible());
+    EXPECT_EQ(w.Controls().ClientArea->height(), w.ScrollBoxPanel()->height() + w.Controls().StatusBar->height());
+}
+
+TEST_F(WindowTest, FormAreaShowsTheVerticalBarOnlyForATallerForm)
+{
+    TVirodi32Form& w = Make();
+    ShowActive();
+    TFormScrollBox* area = w.ScrollBoxPanel();
+    EXPECT_EQ(area->viewport()->size(), QSize(240, 320));
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+
+    // As the form builder does for a form longer than the area.
+    w.PanelForm()->resize(240, 900);
+    area->SetClientSize(QSize(240, 320));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(area->viewport()->size(), QSize(240, 320));
+    EXPECT_EQ(area->ClientSize(), QSize(240, 320));
+    EXPECT_EQ(area->BorderSize(), QSize(4 + area->verticalScrollBar()->width(), 4));
 }
 
 TEST_F(WindowTest, ServerSettingTheMonitorSizeMeansFullScreenAt100ForGood)

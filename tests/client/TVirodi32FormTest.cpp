@@ -10,7 +10,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -76,6 +78,19 @@ TEST_F(WindowTest, ServerTextsRejectionAndErrorsReachTheOperator)
     EXPECT_EQ(Errors, QStringList({u"Soubor nelze uložit"_s}));
 }
 
+TEST_F(WindowTest, ErrorBoxOfTheWindowDoesNotWaitForTheOperator)
+{
+    ShowError = nullptr;
+    TVirodi32Form& w = Make();
+    Q_EMIT Link.ErrorOccurred(u"Soubor nelze otevřít"_s); // returns: no event loop of its own
+    auto* box = w.findChild<QMessageBox*>(u"ErrorMessageBox"_s);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isModal());
+    EXPECT_EQ(box->text(), u"Soubor nelze otevřít"_s);
+    box->accept();
+}
+
 TEST_F(WindowTest, ServerFormSizeLaysTheWindowOutCentred)
 {
     TVirodi32Form& w = Make();
@@ -110,6 +125,20 @@ TEST_F(WindowTest, ShownFormGivesItsColourAndEscAnswersIt)
     EXPECT_TRUE(w.FormPanelEnabled());
     EXPECT_FALSE(w.CameraPanelEnabled());
     EXPECT_TRUE(Link.Calls.isEmpty());
+}
+
+TEST_F(WindowTest, KeyboardButtonAndPasswordEditReachTheKeyboard)
+{
+    MakeKeyboard = [this](TVirodi32Form&) { return std::make_unique<TVirtualKeyboardRecorder>(Link.Calls); };
+    TClientSettings s = Settings();
+    s.K_ExitPass = u"tajne"_s;
+    TVirodi32Form& w = Make(s);
+    ShowActive();
+    w.close(); // the exit-password panel comes up
+    Link.Calls.clear();
+    QTest::mouseClick(w.Controls().SpeedButtonKeyboard, Qt::LeftButton);
+    QTest::mouseDClick(Child<QWidget>(u"EditExitPassHeslo"_s), Qt::LeftButton);
+    EXPECT_EQ(Link.Calls, QStringList({u"SpeedButtonKeyboardClick"_s, u"ShowVirtualKeyboard 1 EditExitPassHeslo"_s}));
 }
 
 TEST_F(WindowTest, EscDoesNothingOnAFormThatDoesNotAllowIt)

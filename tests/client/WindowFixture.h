@@ -51,7 +51,8 @@ protected:
         services.MakeDevices = [this](TVirodi32Form&) {
             return std::make_unique<TTerminalDevicesRecorder>(Link.Calls);
         };
-        services.ShowError = [this](QWidget*, const QString& text) { Errors << text; };
+        services.ShowError = ShowError;
+        services.MakeKeyboard = MakeKeyboard;
         services.CursorPos = [this] { return Cursor; };
         services.AskServerAddress = [this](QWidget*, QString& ip, int& port) { return AskServerAddress(ip, port); };
         if (AskScreenshotFile) {
@@ -80,6 +81,10 @@ protected:
     // The address prompt's answer; the default refuses.
     std::function<bool(QString&, int&)> AskServerAddress = [](QString&, int&) { return false; };
     TVirodi32FormServices::TAskScreenshotFile AskScreenshotFile;
+    // Errors are recorded; left empty, the window shows its own message box.
+    std::function<void(QWidget*, const QString&)> ShowError = [this](QWidget*, const QString& text) { Errors << text; };
+    // Empty: the window's default (no keyboard).
+    std::function<std::unique_ptr<TVirtualKeyboard>(TVirodi32Form&)> MakeKeyboard;
 
     TMonitorFake Monitor;
     TServerLinkRecorder Link;
