@@ -1,4 +1,5 @@
 #include "client/TClientSettings.h"
+#include "client/TServerLinkOffline.h"
 #include "client/TVirodi32Form.h"
 #include "support/TScreenMonitor.h"
 
@@ -36,14 +37,17 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZR Virodi32"));
 
-    const TScreenMonitor monitor;
+    TScreenMonitor monitor;
     TClientSettings settings;
     if (GatherSettings(SettingsFileName(), params, monitor, settings) == TCommandLineResult::ShowHelp) {
         ShowCommandLineHelp();
         return 0;
     }
 
-    TVirodi32Form window(settings);
+    TServerLinkOffline link;
+    TVirodi32Form window(settings, link, monitor);
     window.show();
+    // From now on the density and size are those of the window's own monitor.
+    monitor.SetWindow(window.windowHandle());
     return QApplication::exec();
 }

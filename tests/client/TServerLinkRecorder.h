@@ -1,0 +1,110 @@
+#pragma once
+
+// A server link that records the window's calls, in order, together with the
+// form actions and device calls the window requests (one shared list shows
+// the order across all of them).
+
+#include "client/TFormPresentationBackgroundOnly.h"
+#include "client/TServerLink.h"
+#include "client/TTerminalDevices.h"
+#include "client/TVirtualKeyboard.h"
+#include "form/TTermForm.h"
+
+#include <QSize>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+class TServerLinkRecorder final : public TServerLink
+{
+public:
+    void ConnectToServer(const QString& host, int port) override
+    {
+        Calls << u"ConnectToServer %1:%2"_s.arg(host).arg(port);
+    }
+    void ReconnectToServer() override { Calls << u"ReconnectToServer"_s; }
+    // With the size the window had announced through SetFormSize.
+    void SendStartClient() override
+    {
+        Calls << u"SendStartClient %1x%2"_s.arg(FormSize.width()).arg(FormSize.height());
+    }
+    void SendExitClient() override { Calls << u"SendExitClient"_s; }
+    void CloseClientSocket() override { Calls << u"CloseClientSocket"_s; }
+    void SendTermMsg(TTypTermMsg typ, const QString&, bool) override { Calls << u"SendTermMsg %1"_s.arg(int(typ)); }
+    void SetUkonceniAplikace(bool value) override { Calls << u"SetUkonceniAplikace %1"_s.arg(int(value)); }
+    void ForgetTerminal() override { Calls << u"ForgetTerminal"_s; }
+    void DeleteReceivedFilesAtExit() override { Calls << u"DeleteReceivedFilesAtExit"_s; }
+
+    TStavClienta StavClienta() const override { return Stav; }
+    bool ReceiveMsgExitClient() const override { return ExitReceived; }
+    bool NepodporovanaVerzeDUDiduzuv() const override { return false; }
+    int LastPPI() const override { return PPI; }
+    const TServerTexts& Texts() const override { return ServerTexts; }
+    TTermForm* TermForm() const override { return Form.get(); }
+    TTermForm* TermFormPrepare() const override { return Prepare.get(); }
+
+    void SetSessionHost(TSessionHost* host) override { Host = host; }
+    void SetFormSize(int width, int height) override { FormSize = QSize(width, height); }
+
+    QStringList Calls;
+    TStavClienta Stav = scConnect;
+    bool ExitReceived = false;
+    int PPI = 96;
+    TServerTexts ServerTexts;
+    std::unique_ptr<TTermForm> Form = TTermForm::CreateCli();
+    std::unique_ptr<TTermForm> Prepare = TTermForm::CreateCli();
+    TSessionHost* Host = nullptr;
+    QSize FormSize;
+};
+
+// Shows the form's colour like the default, and records every requested form
+// action ("SendFormAction 0") and panel switch.
+class TFormPresentationRecorder final : public TFormPresentationBackgroundOnly
+{
+public:
+    TFormPresentationRecorder(TVirodi32Form& window, QStringList& calls)
+        : TFormPresentationBackgroundOnly(window), FCalls(calls)
+    {
+    }
+    void InstallAppMessageHook() override { FCalls << u"InstallAppMessageHook"_s; }
+    void RemoveAppMessageHook() override { FCalls << u"RemoveAppMessageHook"_s; }
+    void SendFormAction(int ExitObjID, TScannerDataType, const QString&, int, const QString&) override
+    {
+        FCalls << u"SendFormAction %1"_s.arg(ExitObjID);
+    }
+
+private:
+    QStringList& FCalls;
+};
+
+class TTerminalDevicesRecorder final : public TTerminalDevices
+{
+public:
+    explicit TTerminalDevicesRecorder(QStringList& calls) : FCalls(calls) {}
+    void CreateSignPad() override { FCalls << u"CreateSignPad"_s; }
+    void FreeSignPad() override { FCalls << u"FreeSignPad"_s; }
+    void OpenComPorts() override { FCalls << u"OpenComPorts"_s; }
+    void CloseComPorts() override { FCalls << u"CloseComPorts"_s; }
+    void ShowScannerEmulator() override { FCalls << u"ShowScannerEmulator"_s; }
+    void CloseScannerEmulator() override { FCalls << u"CloseScannerEmulator"_s; }
+
+private:
+    QStringList& FCalls;
+};
+
+class TVirtualKeyboardRecorder final : public TVirtualKeyboard
+{
+public:
+    explicit TVirtualKeyboardRecorder(QStringList& calls) : FCalls(calls) {}
+    void ShowVirtualKeyboard(bool Show, QWidget* Control) override
+    {
+        FCalls << u"ShowVirtualKeyboard %1 %2"_s.arg(int(Show)).arg(Control ? Control->objectName() : u"-"_s);
+    }
+    void SpeedButtonKeyboardClick() override { FCalls << u"SpeedButtonKeyboardClick"_s; }
+
+private:
+    QStringList& FCalls;
+};
