@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -64,7 +65,9 @@ TMyListView::TMyListView(TTFBrowser* aBrowser, int aServerVerze, int aServerPodV
     header->setHighlightSections(false);
     header->setSectionsMovable(FColumnDragging);
     header->setFirstSectionMovable(true);
-    header->setContextMenuPolicy(Qt::PreventContextMenu); // a right click on a header does nothing
+    // ListViewColumnRightClick: a right click on a header does nothing, and
+    // does not open the rows' popup menu either.
+    header->setContextMenuPolicy(Qt::PreventContextMenu);
     header->viewport()->installEventFilter(this);
     connect(header, &QHeaderView::sectionClicked, this, &TMyListView::ListViewColumnClick);
     connect(header, &QHeaderView::sectionMoved, this, &TMyListView::ListViewColumnDragged);
@@ -114,11 +117,9 @@ void TMyListView::BuildColumns()
         }
     }
     FModel->SetBrowser(FBrowser, tags);
-    FFixingColumns = true;
-    for (int c = 0; c < ListColumnCount(); ++c) {
-        horizontalHeader()->resizeSection(c, Scaled(FModel->BrowserColumn(c)->Sirka, 100));
-    }
-    FFixingColumns = false;
+    const int layout = FLayoutMeritko;
+    PlaceColumns(layout > 0 ? layout : 100);
+    FLayoutMeritko = layout; // placing is still the builder's
 }
 
 void TMyListView::BuildPopupMenu()
@@ -239,10 +240,19 @@ void TMyListView::FontChanged()
     FSysFontBold.setBold(true);
 
     const int height = fontMetrics().height() + kRowMargin;
-    if (height != FRowHeight) {
-        FRowHeight = height;
+    if (height == FRowHeight) {
+        return;
+    }
+    FRowHeight = height;
+    {
+        // The header reports every row it resizes, and the table queues each
+        // one for a repaint: 100000 signals and a long queue for what is one
+        // new height. Silence the header and lay out once.
+        const QSignalBlocker quiet(verticalHeader());
         verticalHeader()->setDefaultSectionSize(height);
     }
+    updateGeometries();
+    viewport()->update();
 }
 
 void TMyListView::changeEvent(QEvent* aEvent)
@@ -286,18 +296,6 @@ void TMyListView::currentChanged(const QModelIndex& aCurrent, const QModelIndex&
     // The whole row changes colour, not only the current cell.
     UpdateRow(aPrevious.isValid() ? aPrevious.row() : -1);
     UpdateRow(aCurrent.isValid() ? aCurrent.row() : -1);
-}
-
-void TMyListView::focusInEvent(QFocusEvent* aEvent)
-{
-    QTableView::focusInEvent(aEvent);
-    UpdateRow(FocusedRow());
-}
-
-void TMyListView::focusOutEvent(QFocusEvent* aEvent)
-{
-    QTableView::focusOutEvent(aEvent);
-    UpdateRow(FocusedRow());
 }
 
 // --- Storing into the model -----------------------------------------------------------------

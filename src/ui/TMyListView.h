@@ -120,8 +120,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* aEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* aEvent) override;
     void contextMenuEvent(QContextMenuEvent* aEvent) override;
-    void focusInEvent(QFocusEvent* aEvent) override;
-    void focusOutEvent(QFocusEvent* aEvent) override;
     void changeEvent(QEvent* aEvent) override;
     void showEvent(QShowEvent* aEvent) override;
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;

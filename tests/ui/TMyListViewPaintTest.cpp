@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -57,6 +58,16 @@ struct TListWindow
     }
 
     QImage Image() const { return View->viewport()->grab().toImage(); }
+
+    // What the screen shows of the list's viewport once pending repaints are
+    // done: catches rows that are not repainted when their colour changes.
+    QImage Shown() const
+    {
+        QCoreApplication::processEvents();
+        const QPoint origin = View->viewport()->mapTo(&Window, QPoint(0, 0));
+        const QImage window = Window.screen()->grabWindow(Window.winId()).toImage();
+        return window.copy(QRect(origin, View->viewport()->size()));
+    }
 
     QRect Cell(int aRow, int aColumn) const { return View->visualRect(View->ListModel()->index(aRow, aColumn)); }
 
@@ -137,20 +148,20 @@ TEST(TMyListViewPaint, FocusedRowWithAndWithoutTheKeyboardFocus)
     const QColor face = palette.color(QPalette::Active, QPalette::Button);
 
     ASSERT_TRUE(list.FocusList(true));
-    QImage image = list.Image();
+    QImage image = list.Shown();
     EXPECT_EQ(list.Background(image, 2, 2), palette.color(QPalette::Active, QPalette::Highlight));
     EXPECT_EQ(list.Background(image, 2, 0), face);
     EXPECT_EQ(list.Background(image, 1, 2), Colour(TMyListView::kBarvaAlternateRow));
 
     ASSERT_TRUE(list.FocusList(false));
-    image = list.Image();
+    image = list.Shown();
     EXPECT_EQ(list.Background(image, 2, 2), Colour(TMyListView::kBarvaInactiveHighlight));
 
     // The focus moves with the keyboard; the old row gets its own colour back.
     ASSERT_TRUE(list.FocusList(true));
     QTest::keyClick(list.View, Qt::Key_Down);
     EXPECT_EQ(list.View->FocusedRow(), 3);
-    image = list.Image();
+    image = list.Shown();
     EXPECT_EQ(list.Background(image, 2, 2), Colour(TTFBrowser::kBarvaBila));
     EXPECT_EQ(list.Background(image, 3, 2), palette.color(QPalette::Active, QPalette::Highlight));
 
