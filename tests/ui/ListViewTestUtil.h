@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QString>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -89,6 +90,23 @@ inline QPoint HeaderPoint(const TMyListView& aView, int aColumn)
 {
     const QHeaderView* header = aView.horizontalHeader();
     return QPoint(header->sectionViewportPosition(aColumn) + header->sectionSize(aColumn) / 2, header->height() / 2);
+}
+
+// Drags the header of list column aFrom by hand and drops it over the far
+// half of aTo (the header takes the place of aTo there).
+inline void DragHeader(TMyListView& aView, int aFrom, int aTo)
+{
+    const QHeaderView* header = aView.horizontalHeader();
+    QWidget* area = header->viewport();
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, HeaderPoint(aView, aFrom));
+    const int step = aTo > aFrom ? 1 : -1;
+    for (int c = aFrom + step; c != aTo; c += step) {
+        QTest::mouseMove(area, HeaderPoint(aView, c));
+    }
+    const int left = header->sectionViewportPosition(aTo);
+    const QPoint drop(step > 0 ? left + header->sectionSize(aTo) - 3 : left + 3, header->height() / 2);
+    QTest::mouseMove(area, drop);
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, drop);
 }
 
 } // namespace ListViewTest

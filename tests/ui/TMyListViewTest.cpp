@@ -92,34 +92,31 @@ TEST(TMyListView, DraggedColumnsLeaveTheRowNumbersInFrontAndWritePoradi)
 {
     TBrowserForm f(OrderColumns(), 3);
     TShownList list(f.Browser, {400, 200});
-    QHeaderView* header = list.View->horizontalHeader();
-    // Drag the row numbers by hand onto the product column.
-    QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, HeaderPoint(*list.View, 0));
-    QTest::mouseMove(header->viewport(), HeaderPoint(*list.View, 1));
-    QTest::mouseMove(header->viewport(), HeaderPoint(*list.View, 2));
-    QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, HeaderPoint(*list.View, 2));
-    EXPECT_EQ(header->visualIndex(0), 0);
-
-    // Quantity before everything: it lands just after the row numbers.
-    header->moveSection(3, 0);
-    const int expectedVisual[] = {0, 2, 3, 1};
-    for (int c = 0; c < 4; ++c) {
-        EXPECT_EQ(header->visualIndex(c), expectedVisual[c]) << c;
-        EXPECT_EQ(f.Browser->GetColumn(c)->Poradi(), expectedVisual[c]) << c;
-    }
+    const QHeaderView* header = list.View->horizontalHeader();
+    auto expectOrder = [&](const std::vector<int>& aVisual) {
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(header->visualIndex(c), aVisual[c]) << c;
+            EXPECT_EQ(f.Browser->GetColumn(c)->Poradi(), aVisual[c]) << c;
+        }
+    };
+    // The row numbers dropped on the product column go back to the left.
+    DragHeader(*list.View, 0, 2);
+    expectOrder({0, 1, 2, 3});
+    // The quantity dropped on the key takes its place.
+    DragHeader(*list.View, 3, 1);
+    expectOrder({0, 2, 3, 1});
     EXPECT_TRUE(f.Browser->PoradiZmeneno());
+    // The product dropped before the row numbers lands right after them.
+    list.View->horizontalHeader()->moveSection(3, 0);
+    expectOrder({0, 3, 1, 2});
 }
 
 TEST(TMyListView, OldServersKeepTheColumnOrder)
 {
     TBrowserForm f(OrderColumns(), 3);
     TShownList list(f.Browser, {400, 200}, 4, 4);
-    QHeaderView* header = list.View->horizontalHeader();
-    QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, HeaderPoint(*list.View, 3));
-    QTest::mouseMove(header->viewport(), HeaderPoint(*list.View, 2));
-    QTest::mouseMove(header->viewport(), HeaderPoint(*list.View, 1));
-    QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, HeaderPoint(*list.View, 1));
-    EXPECT_EQ(header->visualIndex(3), 3);
+    DragHeader(*list.View, 3, 1);
+    EXPECT_EQ(list.View->horizontalHeader()->visualIndex(3), 3);
     EXPECT_FALSE(f.Browser->PoradiZmeneno());
 }
 
