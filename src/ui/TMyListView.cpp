@@ -50,7 +50,8 @@ TMyListView::TMyListView(TTFBrowser* aBrowser, int aServerVerze, int aServerPodV
     setSortingEnabled(false); // the server sorts
     setItemDelegate(FDelegate);
 
-    // Rows are all one height: the header keeps no per-row sizes to measure.
+    // Rows are all one height, set from the font and never measured from
+    // their contents.
     QHeaderView* rows = verticalHeader();
     rows->hide();
     rows->setMinimumSectionSize(0);

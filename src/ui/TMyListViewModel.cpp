@@ -107,7 +107,6 @@ QVariant TMyListViewModel::data(const QModelIndex& aIndex, int aRole) const
     }
     switch (aRole) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
         return ListViewData(aIndex.row(), aIndex.column());
     case Qt::TextAlignmentRole:
         if (const TBrowserCol* col = BrowserColumn(aIndex.column())) {
