@@ -99,13 +99,18 @@ QList<TTextInRectLine> LayoutTextInRect(const QFontMetrics& aMetrics, const QRec
     placed.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString line = lines.at(i);
+        // A line cut with "..." did not fit: with align-only-when-it-fits it
+        // starts at the left edge like any other line that is too wide, so a
+        // cut number in a right-aligned column reads from its first digit.
+        bool cut = false;
         if (mayElide && !line.trimmed().isEmpty() && WiderThan(aMetrics, line, roomWidth)) {
             line = Elide(aMetrics, line, roomWidth);
+            cut = true;
         }
         int left = 0;
         if (aOptions.Alignment & (Qt::AlignRight | Qt::AlignHCenter)) {
             const int width = aMetrics.horizontalAdvance(line);
-            if (!aOptions.AlignOnlyWhenFits || width < roomWidth) {
+            if (!aOptions.AlignOnlyWhenFits || (!cut && width < roomWidth)) {
                 left = aOptions.Alignment & Qt::AlignRight ? roomWidth - width : (roomWidth - width) / 2;
             }
         }

@@ -148,15 +148,16 @@ TEST_F(DrawTextInRectTest, AlignOnlyWhenItFitsKeepsWideLinesAtTheLeft)
         EXPECT_EQ(lines[0].TopLeft.x(), c.ExpectedX) << c.AlignOnlyWhenFits << c.Ellipsis << c.Text.size();
     }
 
-    // The list view's cells: cut, and the cut line (now narrower) aligned.
+    // The list view's cells: a text too wide for a right-aligned column is
+    // cut and starts at the left edge; a short one ends at the right edge.
     TDrawTextOptions list;
     list.Alignment = Qt::AlignRight | Qt::AlignVCenter;
     list.Ellipsis = true;
     list.AlignOnlyWhenFits = true;
     const auto lines = Layout(wide, list);
     ASSERT_TRUE(lines[0].Text.endsWith(u"..."_s));
-    const int w = Width(lines[0].Text);
-    EXPECT_EQ(lines[0].TopLeft.x(), w < 100 ? 10 + 100 - w : 10);
+    EXPECT_EQ(lines[0].TopLeft.x(), 10);
+    EXPECT_EQ(Layout(narrow, list)[0].TopLeft.x(), 10 + 100 - Width(narrow));
 }
 
 TEST_F(DrawTextInRectTest, FillsTheRectangleAndDrawsNothingOutsideIt)
