@@ -1,6 +1,7 @@
 #include "client/TClientSettings.h"
-#include "client/TServerLinkOffline.h"
+#include "client/TClientSession.h"
 #include "client/TVirodi32Form.h"
+#include "support/TDesktopShell.h"
 #include "support/TScreenMonitor.h"
 
 #include <QApplication>
@@ -44,8 +45,13 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    TServerLinkOffline link;
+    TDesktopShell shell;
+    TClientSession link(settings, monitor, shell);
     TVirodi32Form window(settings, link, monitor);
+    // The application title carries the server's address; on the desktop it is
+    // the text shown for the minimised window.
+    QObject::connect(&link, &TServerLink::ApplicationTitleChanged, &window, &QWidget::setWindowIconText);
+    window.setWindowIconText(link.ApplicationTitle());
     window.show();
     // From now on the density and size are those of the window's own monitor.
     monitor.SetWindow(window.windowHandle());
