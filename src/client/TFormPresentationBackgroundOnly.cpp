@@ -6,21 +6,10 @@
 #include "client/TViewActions.h"
 #include "client/TVirodi32Form.h"
 #include "form/TTermForm.h"
+#include "ui/BarvaColor.h"
 
 #include <QAction>
-#include <QColor>
 #include <QWidget>
-
-namespace {
-
-// A form colour is 0x00BBGGRR. The system colours of the high byte are the
-// form builder's business; here only the three colour bytes count.
-QColor FormColour(int barva)
-{
-    return QColor(barva & 0xFF, (barva >> 8) & 0xFF, (barva >> 16) & 0xFF);
-}
-
-} // namespace
 
 void TFormPresentationBackgroundOnly::BuildFormControls(bool OnlyRelayout)
 {
@@ -30,7 +19,7 @@ void TFormPresentationBackgroundOnly::BuildFormControls(bool OnlyRelayout)
     }
     QWidget* panelForm = FWindow.Controls().PanelForm;
     QPalette palette = panelForm->palette();
-    palette.setColor(QPalette::Window, FormColour(form->Barva));
+    palette.setColor(QPalette::Window, BarvaToColor(form->Barva));
     panelForm->setPalette(palette);
     FWindow.Actions().ActionEscToExit->setEnabled(form->EscToExit);
     if (!FWindow.Controls().PanelExitPass->isEnabled()) {

@@ -1,7 +1,7 @@
 #include "client/TSystemControls.h"
 
 #include "client/TExitPassPanel.h"
-#include "client/WindowFont.h"
+#include "ui/FormFont.h"
 #include "support/TMonitor.h"
 #include "ui/TFormScrollBox.h"
 
@@ -51,9 +51,9 @@ TSystemControls::TSystemControls(QWidget* window)
 {
     ClientArea->setObjectName(u"ClientArea"_s);
 
-    PanelForm->setFont(TahomaOfCellHeight(PanelFormFontHeight));
+    PanelForm->setFont(FormFontOfCellHeight(PanelFormFontHeight));
     LabelNepodporovanyZODozuzo->setObjectName(u"LabelNepodporovanyZODozuzo"_s);
-    LabelNepodporovanyZODozuzo->setFont(TahomaOfCellHeight(PanelFormFontHeight, true));
+    LabelNepodporovanyZODozuzo->setFont(FormFontOfCellHeight(PanelFormFontHeight, true));
     LabelNepodporovanyZODozuzo->setAlignment(Qt::AlignCenter);
     LabelNepodporovanyZODozuzo->setWordWrap(true);
     LabelNepodporovanyZODozuzo->setText(
@@ -102,7 +102,7 @@ TSystemControls::TSystemControls(QWidget* window)
 
 int TSystemControls::StatusBarHeight(int fontCellHeight)
 {
-    const QFont font = TahomaOfCellHeight(fontCellHeight);
+    const QFont font = FormFontOfCellHeight(fontCellHeight);
     StatusBar->setFont(font);
     return QFontMetrics(font).height() + 2;
 }
@@ -126,7 +126,7 @@ void TSystemControls::ArrangeSystemControls(const TMonitor& monitor, QSize clien
     const auto S = [&](int x) { return ScaleToMonitorPPI(monitor, x, 96); };
 
     // The fixed controls below take the window's font.
-    ClientArea->window()->setFont(TahomaOfCellHeight(S(12)));
+    ClientArea->window()->setFont(FormFontOfCellHeight(S(12)));
 
     const QRect area = ScrollBoxPanel->geometry();
     const QSize client = ScrollBoxPanel->ClientSize();

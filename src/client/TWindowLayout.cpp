@@ -6,7 +6,7 @@
 #include "client/TViewActions.h"
 #include "client/TVirodi32Form.h"
 #include "client/TVirtualKeyboard.h"
-#include "client/WindowFont.h"
+#include "ui/FormFont.h"
 #include "support/TMonitor.h"
 #include "ui/TFormScrollBox.h"
 
@@ -43,7 +43,7 @@ void TWindowLayout::UpdateLayout(bool centre)
     const QRect workArea = monitor.WorkArea();
 
     // The menu bar's height depends on the window's font: set it first.
-    FWindow.setFont(TahomaOfCellHeight(S(12)));
+    FWindow.setFont(FormFontOfCellHeight(S(12)));
 
     s.K_Width = std::min(std::max(s.K_Width, MinFormSize), screen.width());
     s.K_Height = std::min(std::max(s.K_Height, MinFormSize), screen.height());

@@ -89,6 +89,15 @@ void SetFontCellHeight(QFont& aFont, int aCellHeight)
     aFont.setPixelSize(PixelSizeForCellHeight(aFont, aCellHeight));
 }
 
+QFont FormFontOfCellHeight(int aCellHeight, bool aBold)
+{
+    EnsureFormFace();
+    QFont font(kFormFace);
+    font.setBold(aBold);
+    SetFontCellHeight(font, aCellHeight);
+    return font;
+}
+
 void ApplyTextParam(const TTxtParam& TextX, QFont& Font, bool SetHeight, int Meritko)
 {
     EnsureFormFace();

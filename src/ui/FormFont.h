@@ -27,6 +27,10 @@ int PixelSizeForCellHeight(const QFont& aFont, int aCellHeight);
 // nearest below it; never less than pixel size 1).
 void SetFontCellHeight(QFont& aFont, int aCellHeight);
 
+// The face "Tahoma" (or its substitute) at a cell height in pixels; the
+// window's own controls and status bar use it too.
+QFont FormFontOfCellHeight(int aCellHeight, bool aBold = false);
+
 // Face "Tahoma" and the bold, italic and underline flags of TextX; with
 // SetHeight also the cell height ScaledCellHeight(TextX.Height(), Meritko).
 // A QFont has no colour: see TextParamColor and the widget overload.
