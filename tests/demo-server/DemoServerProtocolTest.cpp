@@ -105,6 +105,48 @@ TEST_F(DemoServerProtocolTest, ARepeatedAnswerIsNotHandledTwiceButGetsTheSameRep
     EXPECT_EQ(LabelText(terminal->Form(), kPocet), u"Obnoveno: 2×"_s);
 }
 
+TEST_F(DemoServerProtocolTest, ASlowFormFollowsItsWaitMessageAndARepeatGetsBoth)
+{
+    FOptions.SlowFormDelayMs = 50;
+    auto terminal = NewTerminal();
+    LogIn(*terminal, u"Novák"_s);
+    terminal->Answer(DemoIds::Menu::kZakazky);
+    ASSERT_TRUE(terminal->NextForm(true));
+    EXPECT_EQ(terminal->Form().ID, TTermForm::kWaitMessageFormID);
+    const int waitPacket = terminal->FormPacketID();
+    ASSERT_TRUE(terminal->NextForm());
+    EXPECT_EQ(terminal->Form().ID, DemoIds::Orders::kForm);
+    EXPECT_EQ(terminal->FormPacketID(), waitPacket + 1);
+
+    terminal->RepeatAnswer();
+    ASSERT_TRUE(terminal->NextForm(true));
+    EXPECT_EQ(terminal->FormPacketID(), waitPacket);
+    ASSERT_TRUE(terminal->NextForm(true));
+    EXPECT_EQ(terminal->Form().ID, DemoIds::Orders::kForm);
+    EXPECT_EQ(terminal->FormPacketID(), waitPacket + 1);
+}
+
+TEST_F(DemoServerProtocolTest, AnAnswerToAnotherFormBringsTheShownFormAgainUnchanged)
+{
+    auto terminal = NewTerminal();
+    const int packet = terminal->FormPacketID();
+    terminal->Form().ID = DemoIds::Menu::kForm;
+    terminal->Answer(DemoIds::Menu::kKonec);
+    ASSERT_TRUE(terminal->NextForm());
+    EXPECT_EQ(terminal->Form().ID, DemoIds::Login::kForm);
+    EXPECT_GT(terminal->FormPacketID(), packet);
+    EXPECT_TRUE(Logged(u"to form 200, but form 100 is shown"_s));
+}
+
+TEST_F(DemoServerProtocolTest, ASilentTerminalIsDropped)
+{
+    FOptions.ReceiveTimeOutMs = 200;
+    TTestTerminal silent(Server().Port());
+    ASSERT_TRUE(silent.Connect());
+    EXPECT_TRUE(silent.WaitDisconnected());
+    EXPECT_TRUE(Logged(u"silent for 200 ms"_s));
+}
+
 TEST_F(DemoServerProtocolTest, AReturningTerminalContinuesWhereItWasAndAStrangerDoesNot)
 {
     auto terminal = NewTerminal(u"CAFE0001_7"_s);
