@@ -1,0 +1,176 @@
+#include "demo-server/OrderForms.h"
+
+#include "demo-server/DemoIds.h"
+#include "demo-server/TFormKit.h"
+
+#include "form/TTFBrowser.h"
+#include "form/TTFButton.h"
+#include "form/TTFLabel.h"
+#include "form/TTermForm.h"
+#include "form/TTxtParam.h"
+
+#include <QDate>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace OrderForms {
+
+namespace {
+
+enum TSloupec
+{
+    slZakazka,
+    slVyrobek,
+    slMnozstvi,
+    slTermin,
+    slBarva,
+    slStav,
+};
+
+constexpr int kHotovo = 0xC0F0C0;   // light green
+constexpr int kPriorita = 0xC8FAFF; // light yellow: a large order
+constexpr int kVelkaZakazka = 4500;
+
+constexpr std::array<const char16_t*, 12> kVyrobky{{
+    u"Hřídel H-20",
+    u"Příruba P-8",
+    u"Pouzdro K-3",
+    u"Čep Č-12",
+    u"Víko V-5",
+    u"Držák D-40",
+    u"Kolo ozubené Z-31",
+    u"Šroub M8×40",
+    u"Těsnění T-2",
+    u"Skříň S-100",
+    u"Páka L-7",
+    u"Ložisko 6204",
+}};
+
+// Material colours, 0x00BBGGRR.
+constexpr std::array<int, 6> kBarvy{{0x2020D0, 0x20A020, 0xD06020, 0x20C0E0, 0x808080, 0x2080F0}};
+
+// The same rows in every run: a fixed linear congruential sequence.
+class TGenerator
+{
+public:
+    quint32 Next()
+    {
+        FState = FState * 1103515245u + 12345u;
+        return (FState >> 8) & 0xFFFFFF;
+    }
+
+private:
+    quint32 FState = 20250101u;
+};
+
+QString Cislo(int aIndex)
+{
+    return u"Z%1"_s.arg(aIndex, 5, 10, QChar(u'0'));
+}
+
+} // namespace
+
+std::unique_ptr<TTermForm> Zakazky(const TTerminalInfo& aTerminal, int aPocet, int aStrankovani,
+                                   const QSet<QString>& aHotovo)
+{
+    using namespace DemoIds::Orders;
+    auto form = TFormKit::NewForm(aTerminal, kForm, u"Zakazky"_s, u"Zakázky"_s);
+    TFormKit kit(*form);
+
+    auto* browser = kit.Place(new TTFBrowser(form.get(), kBrowser, u"Zakazky"_s), QRect(0, 24, 240, 250));
+    browser->DoubleClick = true;
+    browser->PageSize = aStrankovani;
+    browser->Page_Label = u"Strana"_s;
+    browser->CislovaniRadku = cr1N;
+    browser->TextX->SetHeight(12);
+    browser->AddColumn(u"Zakazka"_s, u"Zakázka"_s, 52);
+    browser->AddColumn(u"Vyrobek"_s, u"Výrobek"_s, 84);
+    browser->AddColumn(u"Mnozstvi"_s, u"Množství"_s, 48, dtNumber, zrRight);
+    browser->AddColumn(u"Termin"_s, u"Termín"_s, 66, dtDateTime, zrCenter);
+    browser->AddColumn(u"Barva"_s, u"B."_s, 22, dtColor, zrCenter);
+    // A colour column named "..._RB" colours whole rows; the writer sends it
+    // with the rows but never shows it.
+    browser->AddColumn(u"Stav_RB"_s, QString(), 0, dtColor)->SetSystemovy(true);
+    browser->SetKeyColumn(browser->GetColumn(slZakazka));
+    browser->MenuItems().Add(kCmdDetail, u"Detail zakázky"_s, u"Detail"_s);
+    browser->MenuItems().Add(kCmdHotovo, u"Označit jako hotovou"_s, u"Hotovo"_s);
+    browser->MenuItems().Add(kCmdRazeni, u"Výchozí řazení"_s, u"Razeni"_s);
+
+    const QDate prvniTermin(2026, 1, 5);
+    TGenerator random;
+    for (int i = 1; i <= aPocet; ++i) {
+        TBrowserItem* row = browser->AddItem();
+        const int mnozstvi = 1 + int(random.Next() % 5000);
+        row->WriteData(slZakazka, Cislo(i));
+        row->WriteData(slVyrobek, QString::fromUtf16(kVyrobky[random.Next() % kVyrobky.size()]));
+        row->WriteInteger(slMnozstvi, mnozstvi);
+        row->WriteDateTime(slTermin, DateTimeUtil::FromQDate(prvniTermin.addDays(random.Next() % 300)));
+        row->WriteInteger(slBarva, kBarvy[random.Next() % kBarvy.size()]);
+        if (aHotovo.contains(Cislo(i))) {
+            row->WriteInteger(slStav, kHotovo);
+        } else if (mnozstvi >= kVelkaZakazka) {
+            row->WriteInteger(slStav, kPriorita);
+        }
+    }
+    VychoziRazeni(*browser);
+
+    TTFButton* prev = kit.Button(DemoIds::kBtnPrev, u"Predchozi"_s, u"◀"_s, QRect(4, 280, 40, 34));
+    prev->HotKey = 33; // Page Up
+    TTFLabel* strana = kit.Label(kStrana, u"Strana"_s, QString(), QRect(46, 280, 56, 34));
+    strana->SetZarovnani(zrCenter);
+    strana->SetUmisteni(umCenter);
+    TTFButton* next = kit.Button(DemoIds::kBtnNext, u"Dalsi"_s, u"▶"_s, QRect(104, 280, 40, 34));
+    next->HotKey = 34; // Page Down
+    kit.Button(DemoIds::kBtnStorno, u"Zpet"_s, u"Zpět"_s, QRect(150, 280, 86, 34))->Cancel = true;
+    browser->AktualizujStrankovani();
+    form->AktivniObjID = kBrowser;
+    return form;
+}
+
+void VychoziRazeni(TTFBrowser& aBrowser)
+{
+    // A plain header request sorts by the column alone and toggles it: a
+    // column already ascending needs a second request.
+    const QString key = aBrowser.GetColumn(slZakazka)->SysName;
+    aBrowser.ZpracujTrideni(key);
+    if (aBrowser.GetColumn(slZakazka)->Trideni() != ttASC) {
+        aBrowser.ZpracujTrideni(key);
+    }
+    aBrowser.SetFocusedItemIndex(0);
+    aBrowser.AktualizujStrankovani();
+}
+
+void OznacHotovo(TTFBrowser& aBrowser, TBrowserItem& aRow)
+{
+    aRow.WriteInteger(slStav, kHotovo);
+}
+
+std::unique_ptr<TTermForm> Detail(const TTerminalInfo& aTerminal, const TTFBrowser& aBrowser, const TBrowserItem& aRow)
+{
+    using namespace DemoIds::Orders;
+    auto form = TFormKit::NewForm(aTerminal, kDetailForm, u"DetailZakazky"_s, u"Zakázka "_s + aRow.ReadData(slZakazka));
+    TFormKit kit(*form);
+    const QString termin = DateTimeUtil::ToQDate(aRow.ReadDateTime(slTermin)).toString(u"dd.MM.yyyy"_s);
+    const std::array<std::tuple<int, QString, QString, QString>, 3> radky{{
+        {kDetailVyrobek, u"Vyrobek"_s, u"Výrobek"_s, aRow.ReadData(slVyrobek)},
+        {kDetailMnozstvi, u"Mnozstvi"_s, u"Množství"_s,
+         aBrowser.FFormatSettings.FormatFloat(u"#,##0"_s, aRow.ReadInteger(slMnozstvi)) + u" ks"_s},
+        {kDetailTermin, u"Termin"_s, u"Termín"_s, termin},
+    }};
+    int top = 40;
+    for (const auto& [id, sysName, popis, hodnota] : radky) {
+        kit.Label(id + 10, u"Lbl"_s + sysName, popis, QRect(8, top, 80, 24));
+        kit.Label(id, sysName, hodnota, QRect(92, top, 140, 24))->TextX->Styl = fstBold;
+        top += 32;
+    }
+    kit.Label(kDetailBarva + 10, u"LblBarva"_s, u"Materiál"_s, QRect(8, top, 80, 24));
+    kit.Label(kDetailBarva, u"Barva"_s, QString(), QRect(92, top, 60, 24))->Barva = aRow.ReadInteger(slBarva);
+    const bool hotovo = aRow.ReadInteger(slStav) == kHotovo;
+    kit.Message(hotovo ? u"Zakázka je hotová."_s : u"Zakázka se vyrábí."_s, false, QRect(4, top + 40, 232, 30));
+    kit.Back()->Default = true;
+    return form;
+}
+
+} // namespace OrderForms
