@@ -1,0 +1,171 @@
+#include "ui/TAppMessageHook.h"
+
+#include "form/TTFBrowser.h"
+#include "form/TTFButton.h"
+#include "form/TTFComboBox.h"
+#include "form/TTFEdit.h"
+#include "form/TTFHotKey.h"
+#include "form/TTermForm.h"
+#include "ui/TFormBuilder.h"
+#include "ui/TMyListView.h"
+#include "ui/TVirtualKeys.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+
+using namespace TVirtualKeys;
+
+TAppMessageHook::TAppMessageHook(TFormBuilder& aBuilder, QWidget* aMainWindow, QObject* aParent)
+    : QObject(aParent), FBuilder(aBuilder), FMainWindow(aMainWindow)
+{
+}
+
+TAppMessageHook::~TAppMessageHook()
+{
+    Remove();
+}
+
+void TAppMessageHook::Install()
+{
+    if (!FInstalled && QCoreApplication::instance()) {
+        QCoreApplication::instance()->installEventFilter(this);
+        FInstalled = true;
+    }
+}
+
+void TAppMessageHook::Remove()
+{
+    if (FInstalled && QCoreApplication::instance()) {
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+    FInstalled = false;
+}
+
+bool TAppMessageHook::eventFilter(QObject* aWatched, QEvent* aEvent)
+{
+    const QEvent::Type type = aEvent->type();
+    if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || FRewriting || !aWatched->isWidgetType()) {
+        return false;
+    }
+    // The focused widget's stage only: not the window's stage before it, not
+    // the parents the key travels to when the widget leaves it.
+    auto* widget = static_cast<QWidget*>(aWatched);
+    QWidget* focus = QApplication::focusWidget();
+    if (focus ? widget != focus : !widget->isWindow()) {
+        return false;
+    }
+    auto* key = static_cast<QKeyEvent*>(aEvent);
+    const TDecision decision = Decide(*key, focus);
+    if (type == QEvent::ShortcutOverride) {
+        // The key press itself follows and is handled below.
+        if (decision.Verdict == hkFormAction) {
+            key->accept();
+            return true;
+        }
+        return false;
+    }
+    switch (decision.Verdict) {
+    case hkPass:
+        return false;
+    case hkFormAction:
+        Q_EMIT FormAction(decision.ExitObjID);
+        return true;
+    case hkEnterAsTab: {
+        // The control gets Tab in place of Enter and moves the focus on as
+        // Tab does; the Enter itself goes no further (no default button).
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        FRewriting = true;
+        QCoreApplication::sendEvent(widget, &tab);
+        FRewriting = false;
+        return true;
+    }
+    }
+    return false;
+}
+
+TAppMessageHook::TDecision TAppMessageHook::Decide(const QKeyEvent& aEvent, QWidget* aFocus) const
+{
+    const TTermForm* form = FBuilder.TermForm();
+    if (!form || !FMainWindow || !FMainWindow->isActiveWindow() || !FBuilder.PanelForm()->isEnabled()) {
+        return {};
+    }
+    const Qt::KeyboardModifiers modifiers = aEvent.modifiers();
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    const int vk = VirtualKeyOf(aEvent.key(), modifiers);
+    if (vk == 0) {
+        return {};
+    }
+    if (!shift && !ctrl && !alt) {
+        if (const int id = HotKeyObject(KeypadDigitAsDigit(vk)); id != 0) {
+            return {hkFormAction, id};
+        }
+    }
+    if (vk == VK_RETURN && !shift && !alt) {
+        return FocusedControlEnter(aFocus, ctrl);
+    }
+    return {};
+}
+
+int TAppMessageHook::HotKeyObject(int aVirtualKey) const
+{
+    const TTermForm* form = FBuilder.TermForm();
+    for (int i = 0; i < form->Count(); ++i) {
+        const TTFObject* obj = form->getObj(i);
+        if (const auto* button = dynamic_cast<const TTFButton*>(obj)) {
+            if (button->HotKey > 0 && button->HotKey == aVirtualKey && ButtonEnabled(*button)) {
+                return button->ID;
+            }
+        } else if (const auto* hotKey = dynamic_cast<const TTFHotKey*>(obj)) {
+            // A hot-key object has no control: whether enabled or not, it answers.
+            if (hotKey->HotKey > 0 && hotKey->HotKey == aVirtualKey) {
+                return hotKey->ID;
+            }
+        }
+    }
+    return 0;
+}
+
+bool TAppMessageHook::ButtonEnabled(const TTFButton& aButton) const
+{
+    if (!aButton.Enabled) {
+        return false;
+    }
+    // A refresh may have disabled the button's control since the form was
+    // built; its hot key then answers no more than a click would.
+    const QWidget* control = FBuilder.FindFormControl(aButton.ID, fckButton);
+    return !control || control->isEnabled();
+}
+
+TAppMessageHook::TDecision TAppMessageHook::FocusedControlEnter(QWidget* aFocus, bool aCtrl) const
+{
+    QWidget* control = FBuilder.FormControlAt(aFocus);
+    if (!control || !control->isEnabled()) {
+        return {};
+    }
+    const TTFObject* obj = FBuilder.TermForm()->getObjID(TFormBuilder::ControlTag(control));
+    if (!obj) {
+        return {};
+    }
+    if (qobject_cast<TMyListView*>(control)) {
+        const auto* browser = dynamic_cast<const TTFBrowser*>(obj);
+        return (browser && browser->DoubleClick) ? TDecision{hkFormAction, browser->ID} : TDecision{};
+    }
+    if (aCtrl) {
+        return {};
+    }
+    if (const auto* edit = dynamic_cast<const TTFEdit*>(obj); edit && edit->EnterAsTab) {
+        return {hkEnterAsTab, 0};
+    }
+    if (const auto* combo = dynamic_cast<const TTFComboBox*>(obj); combo && combo->EnterAsTab) {
+        // With its list open, Enter only picks the entry and closes the list.
+        const auto* box = qobject_cast<const QComboBox*>(control);
+        if (box && !box->view()->isVisible()) {
+            return {hkEnterAsTab, 0};
+        }
+    }
+    return {};
+}
