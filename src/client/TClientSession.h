@@ -80,8 +80,8 @@ public:
     bool ShowFormPending() const { return FTimerShowForm.isActive(); }
 
     int ReceiveFormPacketID() const { return FReceiveFormPacketID; }
-    int ServerVerze() const { return FServerVerze; }
-    int ServerPodVerze() const { return FServerPodVerze; }
+    int ServerVerze() const override { return FServerVerze; }
+    int ServerPodVerze() const override { return FServerPodVerze; }
     QSize FormSize() const { return FFormSize; }
     // "ZR Virodi32  (host:port)", empty before the first ConnectToServer.
     const QString& ApplicationTitle() const { return FApplicationTitle; }

@@ -72,6 +72,9 @@ public:
     virtual bool NepodporovanaVerzeDUDiduzuv() const = 0;
     // Monitor density when the size was last announced to the server.
     virtual int LastPPI() const = 0;
+    // The server's version from InitClient (list views follow it); 0 before.
+    virtual int ServerVerze() const = 0;
+    virtual int ServerPodVerze() const = 0;
     virtual const TServerTexts& Texts() const = 0;
 
     // The shown form and the spare one a received form is read into.

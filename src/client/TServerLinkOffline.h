@@ -30,6 +30,8 @@ public:
     bool ReceiveMsgExitClient() const override { return false; }
     bool NepodporovanaVerzeDUDiduzuv() const override { return false; }
     int LastPPI() const override { return 0; }
+    int ServerVerze() const override { return 0; }
+    int ServerPodVerze() const override { return 0; }
     const TServerTexts& Texts() const override { return FTexts; }
     TTermForm* TermForm() const override { return FTermForm.get(); }
     TTermForm* TermFormPrepare() const override { return FTermFormPrepare.get(); }

@@ -13,4 +13,7 @@ public:
     void CloseComPorts() override {}
     void ShowScannerEmulator() override {}
     void CloseScannerEmulator() override {}
+    const TSignPadReadiness* SignPad() const override { return nullptr; }
+    void HideDotazNaPodpis(bool) override {}
+    void EnabledEmulator(bool) override {}
 };

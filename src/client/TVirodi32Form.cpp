@@ -1,7 +1,8 @@
 #include "client/TVirodi32Form.h"
 
+#include "client/TCameraCaptureNone.h"
 #include "client/TExitPassPanel.h"
-#include "client/TFormPresentationBackgroundOnly.h"
+#include "client/TFormPresenter.h"
 #include "client/TScreenshot.h"
 #include "client/TSystemControls.h"
 #include "client/TTerminalDevicesNone.h"
@@ -68,10 +69,11 @@ TVirodi32Form::TVirodi32Form(const TClientSettings& settings, TServerLink& link,
     FResize = std::make_unique<TWindowResize>(*this, *FLayout);
     FScreenshot = std::make_unique<TScreenshot>(FServices.AskScreenshotFile, FServices.ShowError);
 
-    FPresentation = FServices.MakePresentation ? FServices.MakePresentation(*this)
-                                               : std::make_unique<TFormPresentationBackgroundOnly>(*this);
+    FPresentation =
+        FServices.MakePresentation ? FServices.MakePresentation(*this) : std::make_unique<TFormPresenter>(*this);
     FKeyboard = FServices.MakeKeyboard ? FServices.MakeKeyboard(*this) : std::make_unique<TVirtualKeyboardNone>();
     FDevices = FServices.MakeDevices ? FServices.MakeDevices(*this) : std::make_unique<TTerminalDevicesNone>();
+    FCamera = FServices.MakeCamera ? FServices.MakeCamera(*this) : std::make_unique<TCameraCaptureNone>();
 
     ConnectActions();
     ConnectLink();
@@ -340,6 +342,49 @@ void TVirodi32Form::UpdateEscAction()
 void TVirodi32Form::SendFormAction(int ExitObjID)
 {
     FPresentation->SendFormAction(ExitObjID, sdtNic, QString(), 0, QString());
+}
+
+// --- Device input ----------------------------------------------------------------------
+
+void TVirodi32Form::ScannerInput(TScannerDataType TypKodu, const QString& Kod)
+{
+    const TTermForm* form = FLink.TermForm();
+    if (Kod.isEmpty() || !form || !form->Scanner || !FormPanelEnabled()) {
+        return;
+    }
+    FPresentation->SendFormAction(-2, TypKodu, QString(), 0, Kod);
+    // The operator scanned at the terminal: it comes to the front for the answer.
+    if (isMinimized()) {
+        showNormal();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TVirodi32Form::UserChipInput(const QString& Kod)
+{
+    const TTermForm* form = FLink.TermForm();
+    if (Kod.isEmpty() || !form || !form->UserChip || !FormPanelEnabled()) {
+        return;
+    }
+    FPresentation->SendFormAction(-4, sdtNic, QString(), 0, Kod);
+}
+
+void TVirodi32Form::ComDataInput(const QString& Data)
+{
+    const TTermForm* form = FLink.TermForm();
+    if (Data.isEmpty() || !form || !form->ComData || !FormPanelEnabled()) {
+        return;
+    }
+    static constexpr char16_t digits[] = u"0123456789ABCDEF";
+    QString hex;
+    hex.reserve(Data.size() * 2);
+    for (const QChar c : Data) {
+        hex += QChar(digits[(c.unicode() >> 4) & 0xF]);
+        hex += QChar(digits[c.unicode() & 0xF]);
+    }
+    FPresentation->SendFormAction(-6, sdtNic, hex, 0, QString());
 }
 
 bool TVirodi32Form::FormPanelEnabled() const

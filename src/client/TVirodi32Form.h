@@ -4,6 +4,7 @@
 #include "client/TKeyboardPlacement.h"
 #include "client/TServerLink.h"
 #include "client/TVirodi32FormServices.h"
+#include "form/TScannerDataType.h"
 
 #include <QMainWindow>
 
@@ -11,6 +12,7 @@
 
 class QLabel;
 class QTimer;
+class TCameraCapture;
 class TExitPassPanel;
 class TFormScrollBox;
 class TMonitor;
@@ -60,6 +62,7 @@ public:
     TFormPresentation& Presentation() const { return *FPresentation; }
     TVirtualKeyboard& Keyboard() const { return *FKeyboard; }
     TTerminalDevices& Devices() const { return *FDevices; }
+    TCameraCapture& Camera() const { return *FCamera; }
     TKeyboardPlacement& KeyboardPlacement() { return FKeyboardPlacement; }
     // The mouse pointer in screen coordinates.
     QPoint CursorPos() const { return FServices.CursorPos(); }
@@ -98,6 +101,17 @@ public:
     void ActivatePanel(QWidget* panel);
     // Ends the shown form through the form presentation.
     void SendFormAction(int ExitObjID);
+
+    // --- Device input ------------------------------------------------------------
+    // A code from the barcode scanner (or its emulator), a user chip and a
+    // data device message end the shown form when it asks for that device
+    // (Scanner, UserChip, ComData) and waits for the operator; otherwise
+    // they are dropped. A scan brings the window to the front.
+    void ScannerInput(TScannerDataType TypKodu, const QString& Kod);
+    void UserChipInput(const QString& Kod);
+    // The message goes to the server as hexadecimal text: two upper-case
+    // digits per character, from the low 8 bits of its code.
+    void ComDataInput(const QString& Data);
 
     bool FormPanelEnabled() const override;
     bool CameraPanelEnabled() const override;
@@ -146,6 +160,7 @@ private:
     std::unique_ptr<TFormPresentation> FPresentation;
     std::unique_ptr<TVirtualKeyboard> FKeyboard;
     std::unique_ptr<TTerminalDevices> FDevices;
+    std::unique_ptr<TCameraCapture> FCamera;
 
     int FMeritko = 100;
     bool FUkonceniAplikace = false;

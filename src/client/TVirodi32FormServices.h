@@ -7,6 +7,7 @@
 #include <memory>
 
 class QWidget;
+class TCameraCapture;
 class TFormPresentation;
 class TTerminalDevices;
 class TVirodi32Form;
@@ -21,6 +22,7 @@ struct TVirodi32FormServices
     std::function<std::unique_ptr<TFormPresentation>(TVirodi32Form&)> MakePresentation;
     std::function<std::unique_ptr<TVirtualKeyboard>(TVirodi32Form&)> MakeKeyboard;
     std::function<std::unique_ptr<TTerminalDevices>(TVirodi32Form&)> MakeDevices;
+    std::function<std::unique_ptr<TCameraCapture>(TVirodi32Form&)> MakeCamera;
 
     // The server address prompt: true with the entered address and port.
     std::function<bool(QWidget* parent, QString& ip, int& port)> AskServerAddress;

@@ -4,12 +4,17 @@
 // form actions and device calls the window requests (one shared list shows
 // the order across all of them).
 
-#include "client/TFormPresentationBackgroundOnly.h"
+#include "client/TExitPassPanel.h"
+#include "client/TFormPresentation.h"
 #include "client/TServerLink.h"
 #include "client/TTerminalDevices.h"
+#include "client/TViewActions.h"
+#include "client/TVirodi32Form.h"
 #include "client/TVirtualKeyboard.h"
 #include "form/TTermForm.h"
+#include "ui/BarvaColor.h"
 
+#include <QAction>
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
@@ -42,6 +47,8 @@ public:
     bool ReceiveMsgExitClient() const override { return ExitReceived; }
     bool NepodporovanaVerzeDUDiduzuv() const override { return false; }
     int LastPPI() const override { return PPI; }
+    int ServerVerze() const override { return 12; }
+    int ServerPodVerze() const override { return 0; }
     const TServerTexts& Texts() const override { return ServerTexts; }
     TTermForm* TermForm() const override { return Form.get(); }
     TTermForm* TermFormPrepare() const override { return Prepare.get(); }
@@ -60,23 +67,39 @@ public:
     QSize FormSize;
 };
 
-// Shows the form's colour like the default, and records every requested form
-// action ("SendFormAction 0") and panel switch.
-class TFormPresentationRecorder final : public TFormPresentationBackgroundOnly
+// A presentation without controls: a shown form gives the form panel its
+// colour and the Esc action its state and activates the form panel; every
+// requested form action ("SendFormAction 0") is recorded, nothing is sent.
+class TFormPresentationRecorder final : public TFormPresentation
 {
 public:
-    TFormPresentationRecorder(TVirodi32Form& window, QStringList& calls)
-        : TFormPresentationBackgroundOnly(window), FCalls(calls)
-    {
-    }
+    TFormPresentationRecorder(TVirodi32Form& window, QStringList& calls) : FWindow(window), FCalls(calls) {}
     void InstallAppMessageHook() override { FCalls << u"InstallAppMessageHook"_s; }
     void RemoveAppMessageHook() override { FCalls << u"RemoveAppMessageHook"_s; }
+    void BuildFormControls(bool OnlyRelayout) override
+    {
+        const TTermForm* form = FWindow.Link().TermForm();
+        if (OnlyRelayout || !form) {
+            return;
+        }
+        QWidget* panelForm = FWindow.PanelForm();
+        QPalette palette = panelForm->palette();
+        palette.setColor(QPalette::Window, BarvaToColor(form->Barva));
+        panelForm->setPalette(palette);
+        FWindow.Actions().ActionEscToExit->setEnabled(form->EscToExit);
+        if (!FWindow.PanelExitPass()->isEnabled()) {
+            FWindow.ActivatePanel(panelForm);
+        }
+    }
+    void RefreshFormControls() override {}
     void SendFormAction(int ExitObjID, TScannerDataType, const QString&, int, const QString&) override
     {
         FCalls << u"SendFormAction %1"_s.arg(ExitObjID);
     }
+    void PanelActivated(QWidget*) override {}
 
 private:
+    TVirodi32Form& FWindow;
     QStringList& FCalls;
 };
 
@@ -90,6 +113,10 @@ public:
     void CloseComPorts() override { FCalls << u"CloseComPorts"_s; }
     void ShowScannerEmulator() override { FCalls << u"ShowScannerEmulator"_s; }
     void CloseScannerEmulator() override { FCalls << u"CloseScannerEmulator"_s; }
+    // Asked at every build, panel switch and answer: not recorded.
+    const TSignPadReadiness* SignPad() const override { return nullptr; }
+    void HideDotazNaPodpis(bool) override {}
+    void EnabledEmulator(bool) override {}
 
 private:
     QStringList& FCalls;
