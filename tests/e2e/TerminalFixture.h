@@ -61,6 +61,16 @@ protected:
         ASSERT_TRUE(Peer.Listen());
         Peer.SetTerminal(u"Srv"_s, 7);
         settings.K_Port = Peer.Port();
+        OpenWindow(settings);
+        ASSERT_TRUE(Peer.WaitForMessage(mtStartClient));
+        Peer.Send(mtInitClient, u"[InitClient]\r\nServerVerze=12\r\nServerPodVerze=0\r\n"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Session->ServerVerze() == 12; }, kWaitMs));
+    }
+
+    // The session and the window, shown and active; the window connects to
+    // the settings' address at once.
+    void OpenWindow(const TClientSettings& settings)
+    {
         Session = std::make_unique<TClientSession>(settings, Monitor, Shell);
         TVirodi32FormServices services;
         services.ShowError = [this](QWidget*, const QString& text) { Errors << text; };
@@ -69,9 +79,6 @@ protected:
         Window->show();
         Window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
-        ASSERT_TRUE(Peer.WaitForMessage(mtStartClient));
-        Peer.Send(mtInitClient, u"[InitClient]\r\nServerVerze=12\r\nServerPodVerze=0\r\n"_s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Session->ServerVerze() == 12; }, kWaitMs));
     }
 
     void TearDown() override
