@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -106,9 +107,37 @@ void TFormLabel::SetAlignment(Qt::Alignment aValue)
 
 QStringList TFormLabel::ShownLines() const
 {
-    if (!FLinesValid) {
-        FLines = LayoutText(fontMetrics(), FText, width(), height(), FWordWrap);
-        FLinesValid = true;
+    QStringList result;
+    for (const QStaticText& line : PreparedLines()) {
+        result.append(line.text());
+    }
+    return result;
+}
+
+const QList<QStaticText>& TFormLabel::PreparedLines() const
+{
+    if (FLinesValid) {
+        return FLines;
+    }
+    FLinesValid = true;
+    FLines.clear();
+    auto prepared = [this](const QString& aLine) {
+        QStaticText line(aLine);
+        line.setTextFormat(Qt::PlainText);
+        line.setPerformanceHint(QStaticText::AggressiveCaching);
+        line.prepare(QTransform(), font());
+        return line;
+    };
+    // Most labels are one line that fits: lay it out once and keep it.
+    if (!FText.isEmpty() && !FWordWrap && !FText.contains(u'\r') && !FText.contains(u'\n')) {
+        QStaticText whole = prepared(FText);
+        if (whole.size().width() <= width()) {
+            FLines.append(whole);
+            return FLines;
+        }
+    }
+    for (const QString& line : LayoutText(fontMetrics(), FText, width(), height(), FWordWrap)) {
+        FLines.append(prepared(line));
     }
     return FLines;
 }
@@ -172,14 +201,13 @@ QStringList TFormLabel::LayoutText(const QFontMetrics& aMetrics, const QString& 
 
 void TFormLabel::paintEvent(QPaintEvent*)
 {
-    const QStringList lines = ShownLines();
+    const QList<QStaticText>& lines = PreparedLines();
     if (lines.isEmpty()) {
         return;
     }
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    const QFontMetrics metrics = fontMetrics();
-    const int lineHeight = metrics.height();
+    const int lineHeight = fontMetrics().height();
     const int block = lineHeight * static_cast<int>(lines.size());
     int y = 0;
     if (FAlignment & Qt::AlignVCenter) {
@@ -187,13 +215,13 @@ void TFormLabel::paintEvent(QPaintEvent*)
     } else if (FAlignment & Qt::AlignBottom) {
         y = height() - block;
     }
-    for (const QString& line : lines) {
+    for (const QStaticText& line : lines) {
         int x = 0;
         if (FAlignment & (Qt::AlignRight | Qt::AlignHCenter)) {
-            const int free = width() - metrics.horizontalAdvance(line);
+            const int free = width() - static_cast<int>(std::ceil(line.size().width()));
             x = (FAlignment & Qt::AlignRight) ? free : free / 2;
         }
-        painter.drawText(x, y + metrics.ascent(), line);
+        painter.drawStaticText(x, y, line);
         y += lineHeight;
     }
 }

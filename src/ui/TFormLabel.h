@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
+#include <QStaticText>
 #include <QStringList>
 #include <QWidget>
 
@@ -58,10 +60,12 @@ protected:
 
 private:
     void Invalidate();
+    // The shown lines laid out once, for measuring and painting alike.
+    const QList<QStaticText>& PreparedLines() const;
 
     QString FText;
     bool FWordWrap = false;
     Qt::Alignment FAlignment = Qt::AlignLeft | Qt::AlignTop;
-    mutable QStringList FLines;
+    mutable QList<QStaticText> FLines;
     mutable bool FLinesValid = false;
 };

@@ -16,6 +16,7 @@
 #include "form/TTFProgressBar.h"
 #include "form/TTxtParam.h"
 #include "net/TDateTime.h"
+#include "ui/FormFont.h"
 #include "ui/TFormBevel.h"
 #include "ui/TFormButton.h"
 #include "ui/TFormChart.h"
@@ -25,6 +26,7 @@
 #include "ui/TFormProgressBar.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
@@ -325,6 +327,13 @@ TEST_F(ControlsTest, ComboBoxesSelectTheirTextAndReportChangesOnlyWhenAsked)
     }
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes.at(0).at(1).toInt(), 1);
+
+    // The list is made on first use, in the box's font, and follows it from then on.
+    auto* box = Control<QComboBox>(1, fckComboBox);
+    EXPECT_EQ(box->view()->font(), box->font());
+    Relayout(200);
+    EXPECT_EQ(box->view()->font(), box->font());
+    EXPECT_EQ(box->font().pixelSize(), PixelSizeForCellHeight(box->font(), 32));
 }
 
 TEST_F(ControlsTest, MemoImageProgressBarAndBevelsTakeTheirSettings)
