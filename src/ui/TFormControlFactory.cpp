@@ -111,12 +111,15 @@ QString TFormControlFactory::MemoLines(const QString& aText)
 void TFormControlFactory::ApplyLabel(TFormLabel& aControl, const TTFLabel& aLabel, int aFormBarva,
                                      const QString& aCaption, int aMeritko)
 {
-    aControl.SetTransparent(aLabel.Barva == aFormBarva);
+    const bool transparent = aLabel.Barva == aFormBarva;
+    aControl.SetTransparent(transparent);
     aControl.SetText(aCaption);
     ApplyFont(aControl, aLabel, aMeritko);
     aControl.SetWordWrap(aLabel.WordWrap());
     aControl.SetAlignment(LabelAlignment(aLabel));
-    SetColour(aControl, QPalette::Window, BarvaToColor(aLabel.Barva));
+    if (!transparent) { // a transparent label paints no background of its own
+        SetColour(aControl, QPalette::Window, BarvaToColor(aLabel.Barva));
+    }
     aControl.setEnabled(aLabel.Enabled);
 }
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class QFontMetrics;
+class QFont;
 
 // The label of a form: a static text painted in its box, also the filled
 // strip of a form line (a label without text).
@@ -47,11 +47,10 @@ public:
     // with aWordWrap also between words, and cut with "..." at a word end
     // where the text is too wide or has more lines than the height holds
     // (the first line is always kept).
-    static QStringList LayoutText(const QFontMetrics& aMetrics, const QString& aText, int aWidth, int aHeight,
-                                  bool aWordWrap);
+    static QStringList LayoutText(const QFont& aFont, const QString& aText, int aWidth, int aHeight, bool aWordWrap);
     // aLine cut at the end of a word so that it and "..." fit in aWidth; a
     // first word too long is cut inside. aLine itself when it fits.
-    static QString CutAtWordEnd(const QFontMetrics& aMetrics, const QString& aLine, int aWidth);
+    static QString CutAtWordEnd(const QFont& aFont, const QString& aLine, int aWidth);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

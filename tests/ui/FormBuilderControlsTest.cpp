@@ -50,6 +50,8 @@ TEST(FormLabelLayout, CutsAtAWordEndAndWrapsBetweenWords)
     font.setPixelSize(12);
     const QFontMetrics fm(font);
     const int line = fm.height();
+    // Room for a text, with a pixel to spare for the rounding of glyph positions.
+    auto room = [&fm](const QString& text) { return fm.horizontalAdvance(text) + 1; };
     struct Case
     {
         const char* Name;
@@ -60,37 +62,17 @@ TEST(FormLabelLayout, CutsAtAWordEndAndWrapsBetweenWords)
         QStringList Expected;
     };
     const Case cases[] = {
-        {"fits", u"alpha beta"_s, fm.horizontalAdvance(u"alpha beta"_s), line, false, {u"alpha beta"_s}},
-        {"cut at a word end",
-         u"alpha beta gamma"_s,
-         fm.horizontalAdvance(u"alpha beta..."_s),
-         line,
-         false,
-         {u"alpha beta..."_s}},
-        {"one long word is cut inside",
-         u"Supercalifragilistic"_s,
-         fm.horizontalAdvance(u"Super..."_s),
-         line,
-         false,
-         {u"Super..."_s}},
+        {"fits", u"alpha beta"_s, room(u"alpha beta"_s), line, false, {u"alpha beta"_s}},
+        {"cut at a word end", u"alpha beta gamma"_s, room(u"alpha beta..."_s), line, false, {u"alpha beta..."_s}},
+        {"one long word is cut inside", u"Supercalifragilistic"_s, room(u"Super..."_s), line, false, {u"Super..."_s}},
         {"line breaks", u"a\r\nb\nc\r"_s, 100, 5 * line, false, {u"a"_s, u"b"_s, u"c"_s}},
-        {"wrapped",
-         u"alpha beta gamma"_s,
-         fm.horizontalAdvance(u"alpha beta"_s),
-         2 * line,
-         true,
-         {u"alpha beta"_s, u"gamma"_s}},
-        {"wrapped beyond the height",
-         u"alpha beta gamma"_s,
-         fm.horizontalAdvance(u"alpha beta"_s),
-         line,
-         true,
-         {u"alpha..."_s}},
+        {"wrapped", u"alpha beta gamma"_s, room(u"alpha beta"_s), 2 * line, true, {u"alpha beta"_s, u"gamma"_s}},
+        {"wrapped beyond the height", u"alpha beta gamma"_s, room(u"alpha beta"_s), line, true, {u"alpha..."_s}},
         {"an ampersand is a character", u"Tom & Jerry"_s, 500, line, false, {u"Tom & Jerry"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(TFormLabel::LayoutText(fm, c.Text, c.Width, c.Height, c.Wrap), c.Expected);
+        EXPECT_EQ(TFormLabel::LayoutText(font, c.Text, c.Width, c.Height, c.Wrap), c.Expected);
     }
 }
 
