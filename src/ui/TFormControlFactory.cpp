@@ -383,8 +383,11 @@ QWidget* TFormControlFactory::CreateDrawBox(TTFObject& aObj)
     const bool padReady = FBuilder.FSignPad && FBuilder.FSignPad->Ready();
     auto* control = new TMyDrawBox(FBuilder.FPanelForm, drawBox, &FBuilder);
     FBuilder.FControls.Add(control, aObj.ID, fckDrawBox);
-    // With a pad the lowest tenth of the box holds the pad's button.
-    control->NewBitmap(drawBox->Width(), padReady ? static_cast<int>(drawBox->Height() * 0.9) : drawBox->Height());
+    // The box starts with a bitmap of the object's size; with a pad the
+    // lowest tenth of the box holds the pad's button instead.
+    if (padReady) {
+        control->NewBitmap(drawBox->Width(), static_cast<int>(drawBox->Height() * 0.9));
+    }
     control->setEnabled(EnabledAndWritable(*drawBox));
     if (padReady) {
         auto* button = new QPushButton(FBuilder.FPanelForm);
