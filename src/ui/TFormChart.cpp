@@ -1,0 +1,276 @@
+#include "ui/TFormChart.h"
+
+#include "form/TChartItem.h"
+#include "ui/BarvaColor.h"
+#include "ui/FormFont.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QHorizontalStackedBarSeries>
+#include <QLegend>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Qt's pie angles start at 12 o'clock and grow clockwise; a negative span
+// lays the slices out counter-clockwise from the start.
+constexpr qreal kPieStartAngle = 0;
+constexpr qreal kPieEndAngle = -360;
+
+double FiniteOr0(double aValue)
+{
+    return std::isfinite(aValue) ? aValue : 0.0;
+}
+
+// A category axis takes every label once and no empty label: repeated and
+// empty labels are told apart by zero-width spaces, which do not show.
+QStringList UniqueCategories(const QList<QPair<QString, double>>& aPoints)
+{
+    QStringList result;
+    result.reserve(aPoints.size());
+    for (const auto& point : aPoints) {
+        QString label = point.first;
+        while (label.isEmpty() || result.contains(label)) {
+            label += QChar(0x200B);
+        }
+        result.append(label);
+    }
+    return result;
+}
+
+} // namespace
+
+TFormChart::TFormChart(QWidget* aParent, const TTFChart& aObject)
+    : QChartView(new QChart(), aParent), FKind(aObject.TypGrafu)
+{
+    setFrameShape(QFrame::NoFrame);
+    setRenderHint(QPainter::Antialiasing);
+    QChart* c = chart();
+    c->setBackgroundRoundness(0);
+    c->setMargins(QMargins(2, 2, 2, 2));
+    c->legend()->setAlignment(Qt::AlignRight);
+    FPointLabelFont = c->legend()->font();
+    BuildSeries();
+    FillPoints(aObject);
+}
+
+void TFormChart::BuildSeries()
+{
+    QChart* c = chart();
+    if (FKind == tgVerticalBar || FKind == tgHorizontalBar) {
+        const bool vertical = FKind == tgVerticalBar;
+        QAbstractBarSeries* bars = vertical ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries(c))
+                                            : static_cast<QAbstractBarSeries*>(new QHorizontalStackedBarSeries(c));
+        bars->setLabelsFormat(QStringLiteral("@value"));
+        bars->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+        c->addSeries(bars);
+        FCategoryAxis = new QBarCategoryAxis(c);
+        FValueAxis = new QValueAxis(c);
+        c->addAxis(FCategoryAxis, vertical ? Qt::AlignBottom : Qt::AlignLeft);
+        c->addAxis(FValueAxis, vertical ? Qt::AlignLeft : Qt::AlignBottom);
+        bars->attachAxis(FCategoryAxis);
+        bars->attachAxis(FValueAxis);
+        FSeries = bars;
+        return;
+    }
+    FKind = tgPie;
+    auto* pie = new QPieSeries(c);
+    pie->setPieStartAngle(kPieStartAngle);
+    pie->setPieEndAngle(kPieEndAngle);
+    c->addSeries(pie);
+    FSeries = pie;
+}
+
+QAbstractAxis* TFormChart::LeftAxis() const
+{
+    if (FKind == tgPie) {
+        return nullptr;
+    }
+    return FKind == tgVerticalBar ? static_cast<QAbstractAxis*>(FValueAxis) : FCategoryAxis;
+}
+
+QAbstractAxis* TFormChart::BottomAxis() const
+{
+    if (FKind == tgPie) {
+        return nullptr;
+    }
+    return FKind == tgVerticalBar ? static_cast<QAbstractAxis*>(FCategoryAxis) : FValueAxis;
+}
+
+void TFormChart::SetColor(const QColor& aColor)
+{
+    chart()->setBackgroundBrush(aColor);
+    setBackgroundBrush(aColor);
+}
+
+void TFormChart::SetItems(const TTFChart& aSource)
+{
+    FillPoints(aSource);
+}
+
+void TFormChart::FillPoints(const TTFChart& aSource)
+{
+    FPoints.clear();
+    QList<QColor> colours;
+    for (int i = 0; i < aSource.ItemsCount(); ++i) {
+        const TChartItem* item = aSource.ReadItems(i);
+        FPoints.append({item->Popis, FiniteOr0(item->Hodnota)});
+        colours.append(BarvaToColor(item->Barva));
+    }
+
+    if (auto* pie = qobject_cast<QPieSeries*>(FSeries)) {
+        pie->clear();
+        for (qsizetype i = 0; i < FPoints.size(); ++i) {
+            const auto& [label, value] = FPoints.at(i);
+            // A slice stands for an amount: a negative value counts by its size.
+            auto* slice = new QPieSlice(label.isEmpty() ? QString::number(value) : label, std::abs(value));
+            slice->setColor(colours.at(i));
+            slice->setLabelVisible(FPointLabelsVisible);
+            slice->setLabelFont(FPointLabelFont);
+            slice->setLabelColor(FTextColor);
+            pie->append(slice);
+        }
+        return;
+    }
+
+    auto* bars = qobject_cast<QAbstractBarSeries*>(FSeries);
+    bars->clear();
+    const qsizetype count = FPoints.size();
+    // One stacked set per point, holding its value in its own category only:
+    // every bar gets its own colour and its own entry in the legend.
+    for (qsizetype i = 0; i < count; ++i) {
+        auto* set = new QBarSet(FPoints.at(i).first);
+        QList<qreal> values(count, 0.0);
+        values[i] = FPoints.at(i).second;
+        set->append(values);
+        set->setColor(colours.at(i));
+        set->setBorderColor(colours.at(i).darker(150));
+        set->setLabelColor(FTextColor);
+        set->setLabelFont(FPointLabelFont);
+        bars->append(set);
+    }
+    FCategoryAxis->clear();
+    FCategoryAxis->append(UniqueCategories(FPoints));
+    bars->setLabelsVisible(FPointLabelsVisible);
+    UpdateValueRange();
+}
+
+void TFormChart::UpdateValueRange()
+{
+    if (!FValueAxis) {
+        return;
+    }
+    double low = 0;
+    double high = 0;
+    for (const auto& point : FPoints) {
+        low = std::min(low, point.second);
+        high = std::max(high, point.second);
+    }
+    if (FFixedMaximum > 0) {
+        FValueAxis->setRange(low, FFixedMaximum);
+        return;
+    }
+    if (!(high > low)) {
+        high = low + 1;
+    }
+    FValueAxis->setRange(low, high);
+    FValueAxis->applyNiceNumbers();
+}
+
+void TFormChart::SetAxisMaximum(double aMaximum)
+{
+    FFixedMaximum = (std::isfinite(aMaximum) && aMaximum > 0) ? aMaximum : 0;
+    UpdateValueRange();
+}
+
+void TFormChart::SetPointLabelsVisible(bool aVisible)
+{
+    FPointLabelsVisible = aVisible;
+    if (auto* pie = qobject_cast<QPieSeries*>(FSeries)) {
+        pie->setLabelsVisible(aVisible);
+    } else if (auto* bars = qobject_cast<QAbstractBarSeries*>(FSeries)) {
+        bars->setLabelsVisible(aVisible);
+    }
+}
+
+void TFormChart::SetLegendVisible(bool aVisible)
+{
+    chart()->legend()->setVisible(aVisible);
+}
+
+void TFormChart::SetPointLabelFont(const QFont& aFont)
+{
+    FPointLabelFont = aFont;
+    UpdatePointLabels();
+}
+
+void TFormChart::UpdatePointLabels()
+{
+    if (auto* pie = qobject_cast<QPieSeries*>(FSeries)) {
+        for (QPieSlice* slice : pie->slices()) {
+            slice->setLabelFont(FPointLabelFont);
+            slice->setLabelColor(FTextColor);
+        }
+    } else if (auto* bars = qobject_cast<QAbstractBarSeries*>(FSeries)) {
+        for (QBarSet* set : bars->barSets()) {
+            set->setLabelFont(FPointLabelFont);
+            set->setLabelColor(FTextColor);
+        }
+    }
+}
+
+void TFormChart::ApplyTextParam(const TTxtParam& TextX)
+{
+    const QColor colour = TextParamColor(TextX);
+    QLegend* legend = chart()->legend();
+    QFont font = legend->font();
+    ::ApplyTextParam(TextX, font);
+    legend->setFont(font);
+    legend->setLabelColor(colour);
+
+    ::ApplyTextParam(TextX, FPointLabelFont);
+    FTextColor = colour;
+    UpdatePointLabels();
+
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(FValueAxis), static_cast<QAbstractAxis*>(FCategoryAxis)}) {
+        if (axis) {
+            font = axis->labelsFont();
+            ::ApplyTextParam(TextX, font);
+            axis->setLabelsFont(font);
+            axis->setLabelsColor(colour);
+        }
+    }
+}
+
+void TFormChart::SetLegendAndAxisPointSize(int aPoints)
+{
+    QLegend* legend = chart()->legend();
+    QFont font = legend->font();
+    font.setPointSize(aPoints);
+    legend->setFont(font);
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(FValueAxis), static_cast<QAbstractAxis*>(FCategoryAxis)}) {
+        if (axis) {
+            font = axis->labelsFont();
+            font.setPointSize(aPoints);
+            axis->setLabelsFont(font);
+        }
+    }
+}
+
+void TFormChart::SetPointLabelPointSize(int aPoints)
+{
+    QFont font = FPointLabelFont;
+    font.setPointSize(aPoints);
+    SetPointLabelFont(font);
+}
+
+QList<QPair<QString, double>> TFormChart::Points() const
+{
+    return FPoints;
+}
