@@ -24,15 +24,7 @@ QString DecodeText(const QByteArray& bytes)
 
 QStringView TPrivateProfile::TrimBlanks(QStringView s)
 {
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s[b].unicode() <= 0x20) {
-        ++b;
-    }
-    while (e > b && s[e - 1].unicode() <= 0x20) {
-        --e;
-    }
-    return s.sliced(b, e - b);
+    return ValueText::TrimControls(s);
 }
 
 TPrivateProfile::TPrivateProfile(const QByteArray& bytes)

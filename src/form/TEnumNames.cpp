@@ -1,5 +1,7 @@
 #include "form/TEnumNames.h"
 
+#include "net/ValueText.h"
+
 namespace {
 
 char16_t AsciiUpper(char16_t c)
@@ -13,15 +15,7 @@ namespace EnumNames {
 
 QStringView TrimControls(QStringView text)
 {
-    qsizetype b = 0;
-    qsizetype e = text.size();
-    while (b < e && text[b].unicode() <= 0x20) {
-        ++b;
-    }
-    while (e > b && text[e - 1].unicode() <= 0x20) {
-        --e;
-    }
-    return text.mid(b, e - b);
+    return ValueText::TrimControls(text);
 }
 
 int IndexOf(QStringView text, const QStringView* names, int count, int fallback)

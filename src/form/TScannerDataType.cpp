@@ -1,5 +1,7 @@
 #include "form/TScannerDataType.h"
 
+#include "net/ValueText.h"
+
 namespace {
 
 constexpr QStringView kNames[kScannerDataTypeCount] = {
@@ -24,15 +26,7 @@ QString ScannerDataTypeToStr(TScannerDataType value)
 
 TScannerDataType StrToScannerDataType(QStringView text)
 {
-    qsizetype b = 0;
-    qsizetype e = text.size();
-    while (b < e && text[b].unicode() <= 0x20) {
-        ++b;
-    }
-    while (e > b && text[e - 1].unicode() <= 0x20) {
-        --e;
-    }
-    const QStringView trimmed = text.mid(b, e - b);
+    const QStringView trimmed = ValueText::TrimControls(text);
     for (int i = 0; i < kScannerDataTypeCount; ++i) {
         const QStringView name = kNames[i];
         if (name.size() != trimmed.size()) {

@@ -247,9 +247,13 @@ void TFormBuilder::PlaceControl(QWidget* Control, int Left, int Top, int Width, 
         // Heights computed from a box (keypad, pad button) are held to the
         // model's largest text height, as every text height of a form is.
         cellHeight = ScaledCellHeight(std::min(TextHeight, TTxtParam::kMaxHeight), z);
-        QFont font = Control->font();
-        SetFontCellHeight(font, cellHeight);
-        Control->setFont(font);
+        // Controls made with their text parameters have the size already.
+        const int pixelSize = PixelSizeForCellHeight(Control->font(), cellHeight);
+        if (Control->font().pixelSize() != pixelSize) {
+            QFont font = Control->font();
+            font.setPixelSize(pixelSize);
+            Control->setFont(font);
+        }
     }
     Control->setGeometry(Scale(Left, z), Scale(Top, z), std::max(1, Scale(Width, z)), std::max(1, Scale(Height, z)));
     if (auto* button = qobject_cast<TFormButton*>(Control)) {

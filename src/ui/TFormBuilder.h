@@ -36,6 +36,15 @@ class TTFObject;
 // swapped a received form in (full build) and after every window layout
 // (re-layout). Painting of the whole top-level window is suspended from
 // the start of a build to its end.
+//
+// Wiring in the main window: ButtonClicked -> FormButtonClick, ComboChanged
+// -> FormComboChange, ListViewAction -> SendFormAction, SignPadButtonClicked
+// -> SignPadButtonClick, Edit.../Memo... -> the on-screen keyboard's focus
+// handlers, HideVirtualKeyboards -> ShowVirtualKeyboard(false),
+// EscToExitChanged -> ActionEscToExit, ActivatePanelDue -> ActivatePanel
+// (PanelForm) unless the exit-password panel is up. Values() serves
+// SendFormAction (StoreFormValues) and the server link's partial refresh
+// (RefreshFormControls with the spare form).
 class TFormBuilder final : public QObject, public TZoomProvider
 {
     Q_OBJECT

@@ -207,27 +207,20 @@ void TFormChart::SetLegendVisible(bool aVisible)
 void TFormChart::SetPointLabelFont(const QFont& aFont)
 {
     FPointLabelFont = aFont;
-    if (auto* pie = qobject_cast<QPieSeries*>(FSeries)) {
-        for (QPieSlice* slice : pie->slices()) {
-            slice->setLabelFont(aFont);
-        }
-    } else if (auto* bars = qobject_cast<QAbstractBarSeries*>(FSeries)) {
-        for (QBarSet* set : bars->barSets()) {
-            set->setLabelFont(aFont);
-        }
-    }
+    UpdatePointLabels();
 }
 
-void TFormChart::SetPointLabelColor(const QColor& aColor)
+void TFormChart::UpdatePointLabels()
 {
-    FTextColor = aColor;
     if (auto* pie = qobject_cast<QPieSeries*>(FSeries)) {
         for (QPieSlice* slice : pie->slices()) {
-            slice->setLabelColor(aColor);
+            slice->setLabelFont(FPointLabelFont);
+            slice->setLabelColor(FTextColor);
         }
     } else if (auto* bars = qobject_cast<QAbstractBarSeries*>(FSeries)) {
         for (QBarSet* set : bars->barSets()) {
-            set->setLabelColor(aColor);
+            set->setLabelFont(FPointLabelFont);
+            set->setLabelColor(FTextColor);
         }
     }
 }
@@ -241,10 +234,9 @@ void TFormChart::ApplyTextParam(const TTxtParam& TextX)
     legend->setFont(font);
     legend->setLabelColor(colour);
 
-    font = FPointLabelFont;
-    ::ApplyTextParam(TextX, font);
-    SetPointLabelFont(font);
-    SetPointLabelColor(colour);
+    ::ApplyTextParam(TextX, FPointLabelFont);
+    FTextColor = colour;
+    UpdatePointLabels();
 
     for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(FValueAxis), static_cast<QAbstractAxis*>(FCategoryAxis)}) {
         if (axis) {

@@ -64,7 +64,8 @@ private:
     void FillPoints(const TTFChart& aSource);
     void UpdateValueRange();
     void SetPointLabelFont(const QFont& aFont);
-    void SetPointLabelColor(const QColor& aColor);
+    // The point labels take FPointLabelFont and FTextColor.
+    void UpdatePointLabels();
 
     TTypGrafu FKind;
     QAbstractSeries* FSeries = nullptr;

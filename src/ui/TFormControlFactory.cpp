@@ -26,6 +26,7 @@
 #include "ui/TFormBuilder.h"
 #include "ui/TFormButton.h"
 #include "ui/TFormChart.h"
+#include "ui/TFormComboBox.h"
 #include "ui/TFormImage.h"
 #include "ui/TFormKeypad.h"
 #include "ui/TFormLabel.h"
@@ -72,11 +73,13 @@ Qt::Alignment LabelAlignment(const TTFLabel& aLabel)
     }
 }
 
-// Font and text colour of TextX (no height: placing sets it), where the object has text.
-void ApplyFont(QWidget& aControl, const TTFObject& aObj)
+// Font and text colour of TextX, where the object has text. With a zoom the
+// font also takes its cell height at that zoom (which placing then finds
+// already set); without one (0) it keeps the height it has.
+void ApplyFont(QWidget& aControl, const TTFObject& aObj, int aMeritko)
 {
     if (aObj.TextX) {
-        ApplyTextParam(*aObj.TextX, aControl);
+        ApplyTextParam(*aObj.TextX, aControl, aMeritko > 0, aMeritko);
     }
 }
 
@@ -106,21 +109,24 @@ QString TFormControlFactory::MemoLines(const QString& aText)
 }
 
 void TFormControlFactory::ApplyLabel(TFormLabel& aControl, const TTFLabel& aLabel, int aFormBarva,
-                                     const QString& aCaption)
+                                     const QString& aCaption, int aMeritko)
 {
-    aControl.SetTransparent(aLabel.Barva == aFormBarva);
+    const bool transparent = aLabel.Barva == aFormBarva;
+    aControl.SetTransparent(transparent);
     aControl.SetText(aCaption);
-    ApplyFont(aControl, aLabel);
+    ApplyFont(aControl, aLabel, aMeritko);
     aControl.SetWordWrap(aLabel.WordWrap());
     aControl.SetAlignment(LabelAlignment(aLabel));
-    SetColour(aControl, QPalette::Window, BarvaToColor(aLabel.Barva));
+    if (!transparent) { // a transparent label paints no background of its own
+        SetColour(aControl, QPalette::Window, BarvaToColor(aLabel.Barva));
+    }
     aControl.setEnabled(aLabel.Enabled);
 }
 
-void TFormControlFactory::ApplyButton(TFormButton& aControl, const TTFButton& aButton)
+void TFormControlFactory::ApplyButton(TFormButton& aControl, const TTFButton& aButton, int aMeritko)
 {
     aControl.setText(aButton.Text);
-    ApplyFont(aControl, aButton);
+    ApplyFont(aControl, aButton, aMeritko);
     aControl.SetWordWrap(aButton.WordWrap());
     QPalette palette = aControl.palette();
     palette.setColor(QPalette::Button, BarvaToColor(aButton.Barva));
@@ -184,7 +190,7 @@ QWidget* TFormControlFactory::CreateLabel(TTFObject& aObj)
     auto* control = new TFormLabel(FBuilder.FPanelForm);
     FBuilder.FControls.Add(control, aObj.ID, fckLabel);
     // A system label's text comes with the clock's first tick.
-    ApplyLabel(*control, *label, FormBarva(), aObj.Typ == toSysLabel ? QString() : label->Text);
+    ApplyLabel(*control, *label, FormBarva(), aObj.Typ == toSysLabel ? QString() : label->Text, FBuilder.FMeritko);
     return control;
 }
 
@@ -236,7 +242,7 @@ QWidget* TFormControlFactory::CreateButton(TTFObject& aObj)
         control->setVisible(false);
     }
     control->SetGlyphOnTop(button->PictureAlignment != paLeft);
-    ApplyButton(*control, *button);
+    ApplyButton(*control, *button, FBuilder.FMeritko);
     const int id = aObj.ID;
     TFormBuilder* builder = &FBuilder;
     QObject::connect(control, &QPushButton::clicked, builder,
@@ -258,7 +264,7 @@ QWidget* TFormControlFactory::CreateEdit(TTFObject& aObj)
     if (edit->TypVstupu == tvHeslo || edit->TypVstupu == tvPinHeslo) {
         control->setEchoMode(QLineEdit::Password);
     }
-    ApplyFont(*control, *edit);
+    ApplyFont(*control, *edit, FBuilder.FMeritko);
     control->setText(edit->Text());
     control->setCursorPosition(0);
     SetColour(*control, QPalette::Base, BarvaToColor(edit->Barva));
@@ -289,7 +295,7 @@ QWidget* TFormControlFactory::CreateDateTimePicker(TTFEdit& aEdit)
         control = picker;
     }
     FBuilder.FControls.Add(control, aEdit.ID, fckDateTimePicker);
-    ApplyFont(*control, aEdit);
+    ApplyFont(*control, aEdit, FBuilder.FMeritko);
     SetColour(*control, QPalette::Base, BarvaToColor(aEdit.Barva));
     control->setEnabled(EnabledAndWritable(aEdit));
     return control;
@@ -301,11 +307,11 @@ QWidget* TFormControlFactory::CreateComboBox(TTFObject& aObj)
     if (!combo) {
         return nullptr;
     }
-    auto* control = new QComboBox(FBuilder.FPanelForm);
+    auto* control = new TFormComboBox(FBuilder.FPanelForm);
     FBuilder.FControls.Add(control, aObj.ID, fckComboBox);
     control->setEditable(!combo->ListStyle);
     control->setInsertPolicy(QComboBox::NoInsert);
-    ApplyFont(*control, *combo);
+    ApplyFont(*control, *combo, FBuilder.FMeritko);
     QPalette palette = control->palette();
     palette.setColor(QPalette::Base, BarvaToColor(combo->Barva));
     palette.setColor(QPalette::Button, BarvaToColor(combo->Barva));
@@ -335,7 +341,7 @@ QWidget* TFormControlFactory::CreateCheckBox(TTFObject& aObj)
     auto* control = new TCheckboxEx(FBuilder.FPanelForm);
     FBuilder.FControls.Add(control, aObj.ID, fckCheckBoxEx);
     control->SetCaption(check->Text);
-    ApplyFont(*control, *check);
+    ApplyFont(*control, *check, FBuilder.FMeritko);
     control->SetChecked(check->Checked);
     control->SetColor(BarvaToColor(check->Barva));
     control->SetParentBackground(check->Barva == FormBarva());
@@ -377,8 +383,11 @@ QWidget* TFormControlFactory::CreateDrawBox(TTFObject& aObj)
     const bool padReady = FBuilder.FSignPad && FBuilder.FSignPad->Ready();
     auto* control = new TMyDrawBox(FBuilder.FPanelForm, drawBox, &FBuilder);
     FBuilder.FControls.Add(control, aObj.ID, fckDrawBox);
-    // With a pad the lowest tenth of the box holds the pad's button.
-    control->NewBitmap(drawBox->Width(), padReady ? static_cast<int>(drawBox->Height() * 0.9) : drawBox->Height());
+    // The box starts with a bitmap of the object's size; with a pad the
+    // lowest tenth of the box holds the pad's button instead.
+    if (padReady) {
+        control->NewBitmap(drawBox->Width(), static_cast<int>(drawBox->Height() * 0.9));
+    }
     control->setEnabled(EnabledAndWritable(*drawBox));
     if (padReady) {
         auto* button = new QPushButton(FBuilder.FPanelForm);
@@ -401,7 +410,7 @@ QWidget* TFormControlFactory::CreateMemo(TTFObject& aObj)
     }
     auto* control = new QPlainTextEdit(FBuilder.FPanelForm);
     FBuilder.FControls.Add(control, aObj.ID, fckMemo);
-    ApplyFont(*control, *memo);
+    ApplyFont(*control, *memo, FBuilder.FMeritko);
     SetColour(*control, QPalette::Base, BarvaToColor(memo->Barva));
     control->setEnabled(memo->Enabled);
     control->setReadOnly(memo->ReadOnly);
@@ -436,7 +445,7 @@ QWidget* TFormControlFactory::CreateProgressBar(TTFObject& aObj)
     control->SetBackgroundColor(BarvaToColor(bar->Barva));
     control->SetBarColor(BarvaToColor(bar->BarColor));
     control->SetText(bar->Text);
-    ApplyFont(*control, *bar);
+    ApplyFont(*control, *bar, FBuilder.FMeritko);
     control->SetOrientation(bar->Orientation == boHorizontal ? Qt::Horizontal : Qt::Vertical);
     control->SetMin(bar->Min());
     control->SetMax(bar->Max());

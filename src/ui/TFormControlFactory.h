@@ -30,11 +30,13 @@ public:
 
     // --- Settings shared with the partial refresh -----------------------------------------
     // Transparent exactly when the label's colour is the form's (aFormBarva);
-    // caption shown as given; font without height; word wrap, alignment and
-    // layout; colour; enabled.
-    static void ApplyLabel(TFormLabel& aControl, const TTFLabel& aLabel, int aFormBarva, const QString& aCaption);
-    // Caption, font without height, word wrap, face and caption colours, enabled.
-    static void ApplyButton(TFormButton& aControl, const TTFButton& aButton);
+    // caption shown as given; font; word wrap, alignment and layout; colour;
+    // enabled. The font's height is set for zoom aMeritko, or kept for 0.
+    static void ApplyLabel(TFormLabel& aControl, const TTFLabel& aLabel, int aFormBarva, const QString& aCaption,
+                           int aMeritko = 0);
+    // Caption, font (height as for labels), word wrap, face and caption
+    // colours, enabled.
+    static void ApplyButton(TFormButton& aControl, const TTFButton& aButton, int aMeritko = 0);
     // A colour role of a control's palette (its active, inactive and disabled groups).
     static void SetColour(QWidget& aControl, QPalette::ColorRole aRole, const QColor& aColour);
     // The memo text as lines: CR LF, CR and LF end a line, a final break adds none.

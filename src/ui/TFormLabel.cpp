@@ -4,8 +4,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -29,45 +31,46 @@ int TrimmedEnd(const QString& aText, int aEnd)
     return aEnd;
 }
 
-// Greedy word wrap of one paragraph: each line takes as many whole words as
-// fit; a word wider than the box stands alone on its line.
-void WrapParagraph(const QFontMetrics& aMetrics, const QString& aPar, int aWidth, QStringList& aLines)
+// One shaping of a text, from which the width of any of its beginnings is read.
+class TMeasuredLine
 {
-    const int length = static_cast<int>(aPar.size());
+public:
+    TMeasuredLine(const QString& aText, const QFont& aFont) : FLayout(aText, aFont)
+    {
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        FLayout.setTextOption(option);
+        FLayout.beginLayout();
+        FLine = FLayout.createLine();
+        FLayout.endLayout();
+    }
+    // Width of the first aLength characters, in whole pixels.
+    int Width(int aLength) const { return static_cast<int>(std::lround(FLine.cursorToX(aLength))); }
+
+private:
+    QTextLayout FLayout;
+    QTextLine FLine;
+};
+
+// Word wrap of one paragraph: each line takes as many whole words as fit; a
+// word wider than the box stands alone on its line (and is cut later).
+void WrapParagraph(const QFont& aFont, const QString& aPar, int aWidth, QStringList& aLines)
+{
+    QTextLayout layout(aPar, aFont);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
     const qsizetype before = aLines.size();
-    int start = 0;
-    while (start < length) {
-        int lineEnd = -1; // end of the last word that fits
-        int pos = start;
-        while (pos < length) {
-            while (pos < length && aPar.at(pos).isSpace()) {
-                ++pos;
-            }
-            int wordEnd = pos;
-            while (wordEnd < length && !aPar.at(wordEnd).isSpace()) {
-                ++wordEnd;
-            }
-            if (wordEnd == pos) {
-                break;
-            }
-            if (lineEnd >= 0 && aMetrics.horizontalAdvance(aPar.mid(start, wordEnd - start)) > aWidth) {
-                break;
-            }
-            lineEnd = wordEnd;
-            pos = wordEnd;
-            if (aMetrics.horizontalAdvance(aPar.mid(start, lineEnd - start)) > aWidth) {
-                break; // a first word too wide: alone on its line
-            }
-        }
-        if (lineEnd < 0) {
-            break; // only blanks are left
-        }
-        aLines.append(aPar.mid(start, lineEnd - start));
-        start = lineEnd;
-        while (start < length && aPar.at(start).isSpace()) {
-            ++start;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, aWidth));
+        const int start = line.textStart();
+        const int end = TrimmedEnd(aPar, start + line.textLength());
+        if (end > start || aLines.size() == before) {
+            aLines.append(aPar.mid(start, std::max(0, end - start)));
         }
     }
+    layout.endLayout();
     if (aLines.size() == before) {
         aLines.append(QString()); // an empty paragraph still takes its line
     }
@@ -106,33 +109,64 @@ void TFormLabel::SetAlignment(Qt::Alignment aValue)
 
 QStringList TFormLabel::ShownLines() const
 {
-    if (!FLinesValid) {
-        FLines = LayoutText(fontMetrics(), FText, width(), height(), FWordWrap);
-        FLinesValid = true;
+    QStringList result;
+    for (const QStaticText& line : PreparedLines()) {
+        result.append(line.text());
+    }
+    return result;
+}
+
+const QList<QStaticText>& TFormLabel::PreparedLines() const
+{
+    if (FLinesValid) {
+        return FLines;
+    }
+    FLinesValid = true;
+    FLines.clear();
+    auto prepared = [this](const QString& aLine) {
+        QStaticText line(aLine);
+        line.setTextFormat(Qt::PlainText);
+        line.setPerformanceHint(QStaticText::AggressiveCaching);
+        line.prepare(QTransform(), font());
+        return line;
+    };
+    // Most labels are one line that fits: lay it out once and keep it.
+    if (!FText.isEmpty() && !FWordWrap && !FText.contains(u'\r') && !FText.contains(u'\n')) {
+        QStaticText whole = prepared(FText);
+        if (whole.size().width() <= width()) {
+            FLines.append(whole);
+            return FLines;
+        }
+    }
+    for (const QString& line : LayoutText(font(), FText, width(), height(), FWordWrap)) {
+        FLines.append(prepared(line));
     }
     return FLines;
 }
 
-QString TFormLabel::CutAtWordEnd(const QFontMetrics& aMetrics, const QString& aLine, int aWidth)
+QString TFormLabel::CutAtWordEnd(const QFont& aFont, const QString& aLine, int aWidth)
 {
-    if (aMetrics.horizontalAdvance(aLine) <= aWidth) {
+    const TMeasuredLine measured(aLine, aFont);
+    const int length = static_cast<int>(aLine.size());
+    if (measured.Width(length) <= aWidth) {
         return aLine;
     }
+    const int ellipsis = QFontMetrics(aFont).horizontalAdvance(kEllipsis);
     // Whole words first: the longest run of words that leaves room for "...".
-    for (int pos = static_cast<int>(aLine.size()) - 1; pos > 0; --pos) {
+    for (int pos = length - 1; pos > 0; --pos) {
         if (aLine.at(pos).isSpace() && !aLine.at(pos - 1).isSpace()) {
-            const QString candidate = aLine.left(TrimmedEnd(aLine, pos)) + kEllipsis;
-            if (aMetrics.horizontalAdvance(candidate) <= aWidth) {
-                return candidate;
+            const int end = TrimmedEnd(aLine, pos);
+            if (measured.Width(end) + ellipsis <= aWidth) {
+                return aLine.left(end) + kEllipsis;
             }
         }
     }
     // Not even the first word fits: cut inside it.
     int low = 0;
-    int high = static_cast<int>(aLine.size());
+    int high = length;
     while (low < high) {
         const int mid = (low + high + 1) / 2;
-        if (aMetrics.horizontalAdvance(aLine.left(mid) + kEllipsis) <= aWidth) {
+        if (measured.Width(mid) + ellipsis <= aWidth) {
             low = mid;
         } else {
             high = mid - 1;
@@ -141,8 +175,7 @@ QString TFormLabel::CutAtWordEnd(const QFontMetrics& aMetrics, const QString& aL
     return aLine.left(low) + kEllipsis;
 }
 
-QStringList TFormLabel::LayoutText(const QFontMetrics& aMetrics, const QString& aText, int aWidth, int aHeight,
-                                   bool aWordWrap)
+QStringList TFormLabel::LayoutText(const QFont& aFont, const QString& aText, int aWidth, int aHeight, bool aWordWrap)
 {
     QStringList lines;
     if (aText.isEmpty()) {
@@ -151,35 +184,34 @@ QStringList TFormLabel::LayoutText(const QFontMetrics& aMetrics, const QString& 
     const QStringList paragraphs = Paragraphs(aText);
     if (aWordWrap) {
         for (const QString& par : paragraphs) {
-            WrapParagraph(aMetrics, par, aWidth, lines);
+            WrapParagraph(aFont, par, aWidth, lines);
         }
     } else {
         lines = paragraphs;
     }
-    const int lineHeight = std::max(1, aMetrics.height());
+    const int lineHeight = std::max(1, QFontMetrics(aFont).height());
     const int room = std::max(1, aHeight / lineHeight);
     if (lines.size() > room) {
         // The last line that shows says that more text follows.
-        QString last = lines.at(room - 1);
+        const QString last = lines.at(room - 1);
         lines.resize(room);
-        lines.last() = CutAtWordEnd(aMetrics, last + kEllipsis, aWidth);
+        lines.last() = CutAtWordEnd(aFont, last + kEllipsis, aWidth);
     }
     for (QString& line : lines) {
-        line = CutAtWordEnd(aMetrics, line, aWidth);
+        line = CutAtWordEnd(aFont, line, aWidth);
     }
     return lines;
 }
 
 void TFormLabel::paintEvent(QPaintEvent*)
 {
-    const QStringList lines = ShownLines();
+    const QList<QStaticText>& lines = PreparedLines();
     if (lines.isEmpty()) {
         return;
     }
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    const QFontMetrics metrics = fontMetrics();
-    const int lineHeight = metrics.height();
+    const int lineHeight = fontMetrics().height();
     const int block = lineHeight * static_cast<int>(lines.size());
     int y = 0;
     if (FAlignment & Qt::AlignVCenter) {
@@ -187,13 +219,13 @@ void TFormLabel::paintEvent(QPaintEvent*)
     } else if (FAlignment & Qt::AlignBottom) {
         y = height() - block;
     }
-    for (const QString& line : lines) {
+    for (const QStaticText& line : lines) {
         int x = 0;
         if (FAlignment & (Qt::AlignRight | Qt::AlignHCenter)) {
-            const int free = width() - metrics.horizontalAdvance(line);
+            const int free = width() - static_cast<int>(std::ceil(line.size().width()));
             x = (FAlignment & Qt::AlignRight) ? free : free / 2;
         }
-        painter.drawText(x, y + metrics.ascent(), line);
+        painter.drawStaticText(x, y, line);
         y += lineHeight;
     }
 }

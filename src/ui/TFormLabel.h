@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
+#include <QStaticText>
 #include <QStringList>
 #include <QWidget>
 
-class QFontMetrics;
+class QFont;
 
 // The label of a form: a static text painted in its box, also the filled
 // strip of a form line (a label without text).
@@ -45,11 +47,10 @@ public:
     // with aWordWrap also between words, and cut with "..." at a word end
     // where the text is too wide or has more lines than the height holds
     // (the first line is always kept).
-    static QStringList LayoutText(const QFontMetrics& aMetrics, const QString& aText, int aWidth, int aHeight,
-                                  bool aWordWrap);
+    static QStringList LayoutText(const QFont& aFont, const QString& aText, int aWidth, int aHeight, bool aWordWrap);
     // aLine cut at the end of a word so that it and "..." fit in aWidth; a
     // first word too long is cut inside. aLine itself when it fits.
-    static QString CutAtWordEnd(const QFontMetrics& aMetrics, const QString& aLine, int aWidth);
+    static QString CutAtWordEnd(const QFont& aFont, const QString& aLine, int aWidth);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,10 +59,12 @@ protected:
 
 private:
     void Invalidate();
+    // The shown lines laid out once, for measuring and painting alike.
+    const QList<QStaticText>& PreparedLines() const;
 
     QString FText;
     bool FWordWrap = false;
     Qt::Alignment FAlignment = Qt::AlignLeft | Qt::AlignTop;
-    mutable QStringList FLines;
+    mutable QList<QStaticText> FLines;
     mutable bool FLinesValid = false;
 };

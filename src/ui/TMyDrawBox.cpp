@@ -30,7 +30,11 @@ TMyDrawBox::TMyDrawBox(QWidget* aParent, TTFDrawBox* aTFDrawBox, const TZoomProv
 
 void TMyDrawBox::NewBitmap(int aWidth, int aHeight)
 {
-    FBitmap = QImage(std::max(1, aWidth), std::max(1, aHeight), QImage::Format_RGB32);
+    // A signature needs a few hundred pixels; a form that asks for a box of
+    // tens of thousands must not make the terminal allocate gigabytes. Strokes
+    // beyond the bitmap are simply clipped.
+    constexpr int kMaxSide = 4096;
+    FBitmap = QImage(std::clamp(aWidth, 1, kMaxSide), std::clamp(aHeight, 1, kMaxSide), QImage::Format_RGB32);
     FBitmap.fill(Qt::white);
     FPenPos = QPoint(0, 0);
     FProportional = false;

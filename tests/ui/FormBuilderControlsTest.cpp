@@ -16,6 +16,7 @@
 #include "form/TTFProgressBar.h"
 #include "form/TTxtParam.h"
 #include "net/TDateTime.h"
+#include "ui/FormFont.h"
 #include "ui/TFormBevel.h"
 #include "ui/TFormButton.h"
 #include "ui/TFormChart.h"
@@ -25,6 +26,7 @@
 #include "ui/TFormProgressBar.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
@@ -48,6 +50,8 @@ TEST(FormLabelLayout, CutsAtAWordEndAndWrapsBetweenWords)
     font.setPixelSize(12);
     const QFontMetrics fm(font);
     const int line = fm.height();
+    // Room for a text, with a pixel to spare for the rounding of glyph positions.
+    auto room = [&fm](const QString& text) { return fm.horizontalAdvance(text) + 1; };
     struct Case
     {
         const char* Name;
@@ -58,37 +62,17 @@ TEST(FormLabelLayout, CutsAtAWordEndAndWrapsBetweenWords)
         QStringList Expected;
     };
     const Case cases[] = {
-        {"fits", u"alpha beta"_s, fm.horizontalAdvance(u"alpha beta"_s), line, false, {u"alpha beta"_s}},
-        {"cut at a word end",
-         u"alpha beta gamma"_s,
-         fm.horizontalAdvance(u"alpha beta..."_s),
-         line,
-         false,
-         {u"alpha beta..."_s}},
-        {"one long word is cut inside",
-         u"Supercalifragilistic"_s,
-         fm.horizontalAdvance(u"Super..."_s),
-         line,
-         false,
-         {u"Super..."_s}},
+        {"fits", u"alpha beta"_s, room(u"alpha beta"_s), line, false, {u"alpha beta"_s}},
+        {"cut at a word end", u"alpha beta gamma"_s, room(u"alpha beta..."_s), line, false, {u"alpha beta..."_s}},
+        {"one long word is cut inside", u"Supercalifragilistic"_s, room(u"Super..."_s), line, false, {u"Super..."_s}},
         {"line breaks", u"a\r\nb\nc\r"_s, 100, 5 * line, false, {u"a"_s, u"b"_s, u"c"_s}},
-        {"wrapped",
-         u"alpha beta gamma"_s,
-         fm.horizontalAdvance(u"alpha beta"_s),
-         2 * line,
-         true,
-         {u"alpha beta"_s, u"gamma"_s}},
-        {"wrapped beyond the height",
-         u"alpha beta gamma"_s,
-         fm.horizontalAdvance(u"alpha beta"_s),
-         line,
-         true,
-         {u"alpha..."_s}},
+        {"wrapped", u"alpha beta gamma"_s, room(u"alpha beta"_s), 2 * line, true, {u"alpha beta"_s, u"gamma"_s}},
+        {"wrapped beyond the height", u"alpha beta gamma"_s, room(u"alpha beta"_s), line, true, {u"alpha..."_s}},
         {"an ampersand is a character", u"Tom & Jerry"_s, 500, line, false, {u"Tom & Jerry"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(TFormLabel::LayoutText(fm, c.Text, c.Width, c.Height, c.Wrap), c.Expected);
+        EXPECT_EQ(TFormLabel::LayoutText(font, c.Text, c.Width, c.Height, c.Wrap), c.Expected);
     }
 }
 
@@ -325,6 +309,13 @@ TEST_F(ControlsTest, ComboBoxesSelectTheirTextAndReportChangesOnlyWhenAsked)
     }
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes.at(0).at(1).toInt(), 1);
+
+    // The list is made on first use, in the box's font, and follows it from then on.
+    auto* box = Control<QComboBox>(1, fckComboBox);
+    EXPECT_EQ(box->view()->font(), box->font());
+    Relayout(200);
+    EXPECT_EQ(box->view()->font(), box->font());
+    EXPECT_EQ(box->font().pixelSize(), PixelSizeForCellHeight(box->font(), 32));
 }
 
 TEST_F(ControlsTest, MemoImageProgressBarAndBevelsTakeTheirSettings)

@@ -233,3 +233,11 @@ TEST_F(DrawBoxTest, StoringKeepsADrawingAsJpegAndClearsAnUntouchedBox)
     EXPECT_LT(Model->Picture.Image().pixelColor(20, 10).lightness(), 128);
     EXPECT_GT(Model->Picture.Image().pixelColor(20, 30).lightness(), 200);
 }
+
+TEST_F(DrawBoxTest, AHugeBoxFromAFormGetsABoundedBitmap)
+{
+    Box->NewBitmap(20000, 30);
+    EXPECT_EQ(Box->Bitmap().size(), QSize(4096, 30));
+    Box->NewBitmap(0, -5);
+    EXPECT_EQ(Box->Bitmap().size(), QSize(1, 1));
+}
