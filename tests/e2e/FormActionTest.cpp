@@ -12,6 +12,7 @@
 #include "form/TTFLabel.h"
 #include "form/TTFMemo.h"
 #include "ui/TCheckboxEx.h"
+#include "ui/TFormScrollBox.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -139,15 +140,23 @@ TEST_F(FormAction, EscAnswersOnlyWhereTheFormAllowsIt)
     EXPECT_EQ(f.AktivniObjID, kEdit);
 }
 
-TEST_F(FormAction, AnswerRecordsNoObjectWhenTheFocusIsOutsideTheForm)
+TEST_F(FormAction, AnswerRecordsNoObjectWhenTheFocusIsOutsideTheFormPanel)
 {
-    TTermForm& f = InputForm();
-    Show(f);
-    QApplication::focusWidget()->clearFocus();
-    Window->SendFormAction(0);
-    ASSERT_TRUE(NextAnswer(f));
-    EXPECT_EQ(f.ExitObjID, 0);
-    EXPECT_EQ(f.AktivniObjID, 0);
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"no focus at all", [] { QApplication::focusWidget()->clearFocus(); }},
+        {"the form area around the panel", [this] { Window->ScrollBoxPanel()->setFocus(); }},
+    };
+    for (const auto& [name, moveFocus] : cases) {
+        SCOPED_TRACE(name);
+        TTermForm& f = InputForm();
+        Show(f);
+        ASSERT_EQ(FocusedID(), kEdit);
+        moveFocus();
+        Window->SendFormAction(0);
+        ASSERT_TRUE(NextAnswer(f));
+        EXPECT_EQ(f.ExitObjID, 0);
+        EXPECT_EQ(f.AktivniObjID, 0);
+    }
 }
 
 TEST_F(FormAction, AutomaticRefreshAnswersItselfAndFreezesTheWindowUntilTheNextForm)
