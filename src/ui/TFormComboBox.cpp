@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QWheelEvent>
 
 bool TFormComboBox::DropDownMade() const
 {
@@ -16,4 +17,13 @@ void TFormComboBox::changeEvent(QEvent* event)
         return;
     }
     QComboBox::changeEvent(event);
+}
+
+void TFormComboBox::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }

@@ -18,4 +18,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Only the focused box takes the wheel: scrolling the form across a list
+    // box that answers on change must not answer the form.
+    void wheelEvent(QWheelEvent* event) override;
 };
