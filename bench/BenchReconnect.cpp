@@ -15,7 +15,6 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-
 #include <sys/resource.h>
 
 namespace {

@@ -1,8 +1,8 @@
 #include "client/TSystemControls.h"
 
 #include "client/TExitPassPanel.h"
-#include "ui/FormFont.h"
 #include "support/TMonitor.h"
+#include "ui/FormFont.h"
 #include "ui/TFormScrollBox.h"
 
 #include <QFontMetrics>

@@ -6,8 +6,8 @@
 #include "client/TViewActions.h"
 #include "client/TVirodi32Form.h"
 #include "client/TVirtualKeyboard.h"
-#include "ui/FormFont.h"
 #include "support/TMonitor.h"
+#include "ui/FormFont.h"
 #include "ui/TFormScrollBox.h"
 
 #include <QAction>

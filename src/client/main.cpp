@@ -1,5 +1,5 @@
-#include "client/TClientSettings.h"
 #include "client/TClientSession.h"
+#include "client/TClientSettings.h"
 #include "client/TVirodi32Form.h"
 #include "support/TDesktopShell.h"
 #include "support/TScreenMonitor.h"
