@@ -195,6 +195,8 @@ TEST_F(ControlsTest, EditBoxesMaskPasswordsAndReportFocusAndDoubleClicks)
         ASSERT_TRUE(box);
         EXPECT_EQ(box->echoMode(), c.Echo);
         EXPECT_EQ(box->text(), u"tajne"_s);
+        // A password shows as stars, as on every terminal of the plant.
+        EXPECT_EQ(box->displayText(), c.Echo == QLineEdit::Password ? u"*****"_s : u"tajne"_s);
         EXPECT_EQ(box->isReadOnly(), c.Typ == tvInteger);
         EXPECT_TRUE(box->isEnabled());
     }
