@@ -219,6 +219,64 @@ TEST_P(DemoTour, LoggingOutBringsTheLoginWithTheRememberedName)
     EXPECT_TRUE(Errors.isEmpty()) << Str(Errors.join(u'\n'));
 }
 
+// Every form of the tour, as the terminal lays it out in its own sans face,
+// shows its labels whole: no text cut to "...".
+TEST_P(DemoTour, EveryFormShowsItsLabelsWhole)
+{
+    auto cutLabels = [this](std::initializer_list<int> aLongByDesign = {}) {
+        QStringList cut;
+        for (QWidget* control : Builder().Controls().Controls()) {
+            const auto* label = qobject_cast<TFormLabel*>(control);
+            const int id = TFormBuilder::ControlTag(control);
+            if (!label || label->Text().contains(TFormLabel::kEllipsis) ||
+                std::find(aLongByDesign.begin(), aLongByDesign.end(), id) != aLongByDesign.end()) {
+                continue;
+            }
+            for (const QString& line : label->ShownLines()) {
+                if (line.endsWith(TFormLabel::kEllipsis)) {
+                    cut << u"form %1 label %2: %3"_s.arg(Session->TermForm()->ID).arg(id).arg(line);
+                }
+            }
+        }
+        return Str(cut.join(u'\n'));
+    };
+    using namespace DemoIds;
+    ASSERT_TRUE(Shown(Login::kForm));
+    EXPECT_EQ(cutLabels(), "");
+    LogIn(u"Nováková"_s);
+    EXPECT_EQ(cutLabels(), "");
+    ASSERT_TRUE(Key(Qt::Key_F1, Orders::kForm));
+    EXPECT_EQ(cutLabels(), "");
+    ASSERT_TRUE(Key(Qt::Key_Return, Orders::kDetailForm));
+    EXPECT_EQ(cutLabels(), "");
+    ASSERT_TRUE(Key(Qt::Key_Escape, Orders::kForm));
+    ASSERT_TRUE(Key(Qt::Key_Escape, Menu::kForm));
+
+    ASSERT_TRUE(Key(Qt::Key_F2, Scan::kForm));
+    EXPECT_EQ(cutLabels(), "");
+    const QString gs(QChar(0x1D));
+    ASSERT_TRUE(
+        Answer([&] { Window->ScannerInput(sdtEAN128, u"0104012345678901"_s + u"10ABC"_s + gs + u"17251231"_s); },
+               Scan::kResultForm));
+    EXPECT_EQ(cutLabels({Scan::kKod}), "") << "a long code as read shows its beginning";
+    ASSERT_TRUE(Click(kBtnStorno, Menu::kForm));
+
+    const std::pair<Qt::Key, int> tools[] = {{Qt::Key_F3, Indicators::kForm},
+                                             {Qt::Key_F4, Signature::kForm},
+                                             {Qt::Key_F5, Files::kForm},
+                                             {Qt::Key_F6, Inputs::kForm}};
+    for (const auto& [key, form] : tools) {
+        ASSERT_TRUE(Key(key, form));
+        EXPECT_EQ(cutLabels(), "");
+        if (form == Indicators::kForm) {
+            ASSERT_TRUE(Click(Indicators::kAutoObnova, Indicators::kAutoForm));
+            EXPECT_EQ(cutLabels(), "");
+            ASSERT_TRUE(Key(Qt::Key_Escape, Indicators::kForm));
+        }
+        ASSERT_TRUE(Key(Qt::Key_Escape, Menu::kForm));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tour, DemoTour, ::testing::Values(0, 300), [](const auto& info) {
     return info.param == 0 ? std::string("slow_forms_at_once") : std::string("wait_message_first");
 });
