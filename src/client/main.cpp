@@ -58,6 +58,9 @@ int main(int argc, char** argv)
     TTerminationSignal termination;
     QObject::connect(&termination, &TTerminationSignal::Received, &window, &TVirodi32Form::WMQueryEndSession);
     window.show();
+    // Kiosk terminals may run an X server without a window manager, which
+    // would never give the window the keyboard.
+    window.activateWindow();
     // From now on the density and size are those of the window's own monitor.
     monitor.SetWindow(window.windowHandle());
     return QApplication::exec();
