@@ -3,6 +3,7 @@
 #include "client/TVirodi32Form.h"
 #include "support/TDesktopShell.h"
 #include "support/TScreenMonitor.h"
+#include "support/TTerminationSignal.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -52,7 +53,14 @@ int main(int argc, char** argv)
     // the text shown for the minimised window.
     QObject::connect(&link, &TServerLink::ApplicationTitleChanged, &window, &QWidget::setWindowIconText);
     window.setWindowIconText(link.ApplicationTitle());
+    // Asked to end by the system (shutdown, log-off, kill): as at the end of a
+    // Windows session, without the exit password.
+    TTerminationSignal termination;
+    QObject::connect(&termination, &TTerminationSignal::Received, &window, &TVirodi32Form::WMQueryEndSession);
     window.show();
+    // Kiosk terminals may run an X server without a window manager, which
+    // would never give the window the keyboard.
+    window.activateWindow();
     // From now on the density and size are those of the window's own monitor.
     monitor.SetWindow(window.windowHandle());
     return QApplication::exec();

@@ -6,6 +6,8 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QHorizontalStackedBarSeries>
 #include <QLegend>
 #include <QPieSeries>
@@ -54,6 +56,9 @@ TFormChart::TFormChart(QWidget* aParent, const TTFChart& aObject)
     QChart* c = chart();
     c->setBackgroundRoundness(0);
     c->setMargins(QMargins(2, 2, 2, 2));
+    // The chart's own frame of 9 pixels a side would take a fifth of a
+    // terminal's small chart.
+    c->layout()->setContentsMargins(0, 0, 0, 0);
     c->legend()->setAlignment(Qt::AlignRight);
     FPointLabelFont = c->legend()->font();
     BuildSeries();
@@ -72,11 +77,20 @@ void TFormChart::BuildSeries()
         c->addSeries(bars);
         FCategoryAxis = new QBarCategoryAxis(c);
         FValueAxis = new QValueAxis(c);
+        // Counts and amounts; "%.10g" writes 250 as 250 where Qt's default writes 250.0.
+        FValueAxis->setLabelFormat(QStringLiteral("%.10g"));
+        // Qt leaves five pixels above and below every label and cuts it to
+        // "..." when that does not fit, which on a terminal's small chart hides
+        // every category: the labels are drawn whole, and the value axis
+        // keeps its ticks apart (FitValueAxisTicks).
+        FCategoryAxis->setTruncateLabels(false);
+        FValueAxis->setTruncateLabels(false);
         c->addAxis(FCategoryAxis, vertical ? Qt::AlignBottom : Qt::AlignLeft);
         c->addAxis(FValueAxis, vertical ? Qt::AlignLeft : Qt::AlignBottom);
         bars->attachAxis(FCategoryAxis);
         bars->attachAxis(FValueAxis);
         FSeries = bars;
+        connect(c, &QChart::plotAreaChanged, this, &TFormChart::FitValueAxisTicks);
         return;
     }
     FKind = tgPie;
@@ -174,6 +188,7 @@ void TFormChart::UpdateValueRange()
     }
     if (FFixedMaximum > 0) {
         FValueAxis->setRange(low, FFixedMaximum);
+        FitValueAxisTicks();
         return;
     }
     if (!(high > low)) {
@@ -181,6 +196,55 @@ void TFormChart::UpdateValueRange()
     }
     FValueAxis->setRange(low, high);
     FValueAxis->applyNiceNumbers();
+    FitValueAxisTicks();
+}
+
+namespace {
+
+// The smallest of 1, 2 and 5 times a power of ten that is at least aStep.
+double NiceStep(double aStep)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(aStep)));
+    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+        if (factor * power >= aStep * (1 - 1e-9)) {
+            return factor * power;
+        }
+    }
+    return 10 * power;
+}
+
+} // namespace
+
+void TFormChart::FitValueAxisTicks()
+{
+    if (!FValueAxis) {
+        return;
+    }
+    const QRectF plot = chart()->plotArea();
+    const double range = FValueAxis->max() - FValueAxis->min();
+    if (plot.isEmpty() || !(range > 0) || !std::isfinite(range)) {
+        return;
+    }
+    // No more ticks than labels that can be read without touching: each
+    // label has its own height (or width) again as room around it.
+    const QFontMetricsF metrics(FValueAxis->labelsFont());
+    double room = 2 * metrics.height();
+    double length = plot.height();
+    if (FKind == tgHorizontalBar) {
+        double widest = 0;
+        for (const double value : {FValueAxis->min(), FValueAxis->max()}) {
+            widest = std::max(widest, metrics.horizontalAdvance(QString::number(value)));
+        }
+        room = widest + metrics.height();
+        length = plot.width();
+    }
+    const int intervals = std::clamp(static_cast<int>(length / room), 1, 4);
+    const double step = NiceStep(range / intervals);
+    if (FValueAxis->tickType() != QValueAxis::TicksDynamic || FValueAxis->tickInterval() != step) {
+        FValueAxis->setTickAnchor(0);
+        FValueAxis->setTickInterval(step);
+        FValueAxis->setTickType(QValueAxis::TicksDynamic);
+    }
 }
 
 void TFormChart::SetAxisMaximum(double aMaximum)

@@ -21,7 +21,9 @@ class TTxtParam;
 // axis and listed in the legend. The value axis (left for vertical bars,
 // bottom for horizontal ones) runs from zero, or the lowest negative value,
 // to a fixed maximum when one is given, else to a maximum that follows the
-// data.
+// data. Axis labels are always drawn whole; the value axis has only as many
+// ticks as labels fit along it, so that a terminal's small chart stays
+// readable.
 class TFormChart final : public QChartView
 {
     Q_OBJECT
@@ -63,6 +65,8 @@ private:
     void BuildSeries();
     void FillPoints(const TTFChart& aSource);
     void UpdateValueRange();
+    // Value-axis ticks only as dense as their labels can be read.
+    void FitValueAxisTicks();
     void SetPointLabelFont(const QFont& aFont);
     // The point labels take FPointLabelFont and FTextColor.
     void UpdatePointLabels();

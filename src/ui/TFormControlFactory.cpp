@@ -263,6 +263,8 @@ QWidget* TFormControlFactory::CreateEdit(TTFObject& aObj)
     FBuilder.FControls.Add(control, aObj.ID, fckEdit);
     if (edit->TypVstupu == tvHeslo || edit->TypVstupu == tvPinHeslo) {
         control->setEchoMode(QLineEdit::Password);
+        // The style's own mask is a dot; the terminal's is a star.
+        control->setStyleSheet(u"lineedit-password-character: 42;"_s);
     }
     ApplyFont(*control, *edit, FBuilder.FMeritko);
     control->setText(edit->Text());

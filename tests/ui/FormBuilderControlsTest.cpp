@@ -30,6 +30,8 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLegend>
 #include <QLineEdit>
 #include <QLocale>
@@ -193,6 +195,8 @@ TEST_F(ControlsTest, EditBoxesMaskPasswordsAndReportFocusAndDoubleClicks)
         ASSERT_TRUE(box);
         EXPECT_EQ(box->echoMode(), c.Echo);
         EXPECT_EQ(box->text(), u"tajne"_s);
+        // A password shows as stars, as on every terminal of the plant.
+        EXPECT_EQ(box->displayText(), c.Echo == QLineEdit::Password ? u"*****"_s : u"tajne"_s);
         EXPECT_EQ(box->isReadOnly(), c.Typ == tvInteger);
         EXPECT_TRUE(box->isEnabled());
     }
@@ -444,6 +448,66 @@ TEST_F(ControlsTest, BarChartsFixTheirValueAxisAndSizeTheirFontsInPoints)
     EXPECT_FALSE(across->AxisMaximumFixed());
     EXPECT_GE(across->ValueAxis()->max(), 250.0);
     EXPECT_FALSE(across->chart()->legend()->isVisible());
+}
+
+// The texts a chart shows, with where they are.
+QList<QPair<QString, QRectF>> ChartTexts(const TFormChart& aChart)
+{
+    QList<QPair<QString, QRectF>> texts;
+    for (const QGraphicsItem* item : aChart.scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && !text->toPlainText().isEmpty()) {
+            texts.append({text->toPlainText(), text->sceneBoundingRect()});
+        }
+    }
+    return texts;
+}
+
+TEST_F(ControlsTest, SmallBarChartsShowEveryAxisLabelWholeAndApart)
+{
+    // The size of a chart on a 240 x 320 terminal, its text 10 pixels high.
+    auto* across = new TTFChart(Form.get(), 1, u"Linky"_s);
+    across->TypGrafu = tgHorizontalBar;
+    across->MaxAxisValue = 100;
+    for (int i = 1; i <= 4; ++i) {
+        across->AddItem(u"L%1"_s.arg(i), 20 * i, 255);
+    }
+    auto* up = new TTFChart(Form.get(), 2, u"Smeny"_s);
+    up->TypGrafu = tgVerticalBar;
+    up->AddItem(u"R"_s, 488, 255);
+    up->AddItem(u"O"_s, 409, 255);
+    up->AddItem(u"N"_s, 120, 255);
+    for (TTFChart* chart : {across, up}) {
+        chart->SetBounds(0, chart == across ? 0 : 100, 114, 96);
+        chart->TextX->SetHeight(10);
+        chart->PopiskyHodnot = false; // every text left is an axis label
+    }
+    Builder.SetMonitorPPI(96);
+    Build();
+
+    const std::pair<int, QStringList> expected[] = {{1, {u"L1"_s, u"L4"_s, u"0"_s, u"100"_s}},
+                                                    {2, {u"R"_s, u"N"_s, u"0"_s}}};
+    for (const auto& [id, labels] : expected) {
+        SCOPED_TRACE(id);
+        auto* view = Control<TFormChart>(id, fckChart);
+        ASSERT_TRUE(view);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view->chart()->plotArea().isEmpty(); }, 5000));
+        view->grab(); // lays the labels out
+        const auto texts = ChartTexts(*view);
+        QStringList shown;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            shown << texts[i].first;
+            EXPECT_FALSE(texts[i].first.contains(u"..."_s) || texts[i].first.contains(QChar(0x2026)))
+                << texts[i].first.toStdString();
+            for (qsizetype j = i + 1; j < texts.size(); ++j) {
+                EXPECT_FALSE(texts[i].second.intersects(texts[j].second))
+                    << texts[i].first.toStdString() << " on " << texts[j].first.toStdString();
+            }
+        }
+        for (const QString& label : labels) {
+            EXPECT_TRUE(shown.contains(label)) << label.toStdString() << " not in " << shown.join(u' ').toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -52,19 +52,23 @@ std::unique_ptr<TTermForm> Ukazatele(const TTerminalInfo& aTerminal)
     auto form = TFormKit::NewForm(aTerminal, kForm, u"Ukazatele"_s, u"Ukazatele"_s);
     TFormKit kit(*form);
 
-    kit.Place(new TTFProgressBar(form.get(), kPrubeh, u"Prubeh"_s), QRect(8, 28, 224, 22));
-    auto* zasoba = kit.Place(new TTFProgressBar(form.get(), kZasoba, u"Zasoba"_s), QRect(108, 54, 20, 100));
-    zasoba->Orientation = boVertical;
-    zasoba->BarColor = kModra;
-    auto* rychlost = kit.Place(new TTFSpeedProgressBar(form.get(), kRychlost, u"Rychlost"_s), QRect(4, 54, 100, 100));
+    // The pie takes a whole row: its legend needs the room.
+    kit.Place(new TTFProgressBar(form.get(), kPrubeh, u"Prubeh"_s), QRect(8, 28, 224, 20));
+    auto* rychlost = kit.Place(new TTFSpeedProgressBar(form.get(), kRychlost, u"Rychlost"_s), QRect(2, 56, 80, 80));
     rychlost->SetMax(120);
     rychlost->BarColor = kOranzova;
-    Graf(kit, kPodil, u"Podil"_s, tgPie, QRect(132, 54, 104, 100))->Legenda = true;
-    Graf(kit, kSmeny, u"Smeny"_s, tgVerticalBar, QRect(4, 158, 114, 96));
-    Graf(kit, kLinky, u"Linky"_s, tgHorizontalBar, QRect(122, 158, 114, 96))->MaxAxisValue = 100;
+    rychlost->TextX->SetHeight(10);
+    Graf(kit, kSmeny, u"Smeny"_s, tgVerticalBar, QRect(84, 52, 86, 100));
+    Graf(kit, kLinky, u"Linky"_s, tgHorizontalBar, QRect(172, 52, 64, 100))->MaxAxisValue = 100;
+    auto* zasoba = kit.Place(new TTFProgressBar(form.get(), kZasoba, u"Zasoba"_s), QRect(4, 156, 16, 98));
+    zasoba->Orientation = boVertical;
+    zasoba->BarColor = kModra;
+    TTFChart* podil = Graf(kit, kPodil, u"Podil"_s, tgPie, QRect(24, 156, 212, 98));
+    podil->Legenda = true;
+    podil->PopiskyHodnot = false; // labels beside the thin slices would not fit
     kit.Label(kAktualizace, u"Aktualizace"_s, QString(), QRect(4, 258, 232, 18))->SetZarovnani(zrCenter);
-    kit.Button(kAutoObnova, u"AutoObnova"_s, u"Automatická obnova"_s, QRect(8, 282, 140, 30));
-    kit.Button(DemoIds::kBtnStorno, u"Zpet"_s, u"Zpět"_s, QRect(152, 282, 80, 30))->Cancel = true;
+    kit.Button(kAutoObnova, u"AutoObnova"_s, u"Automatická obnova"_s, QRect(8, 282, 156, 30));
+    kit.Button(DemoIds::kBtnStorno, u"Zpet"_s, u"Zpět"_s, QRect(168, 282, 64, 30))->Cancel = true;
     Nastav(*form, 0);
     return form;
 }
@@ -103,7 +107,7 @@ void Nastav(TTermForm& aForm, int aTik)
     }
     if (auto* aktualizace = aForm.getLabelID(kAktualizace)) {
         aktualizace->Text = aTik == 0
-                                ? u"Hodnoty obnovuje server každou sekundu."_s
+                                ? u"Obnova každou sekundu."_s
                                 : u"Obnova č. %1, %2"_s.arg(aTik).arg(QTime::currentTime().toString(u"HH:mm:ss"_s));
     }
 }
@@ -114,7 +118,8 @@ std::unique_ptr<TTermForm> AutoObnova(const TTerminalInfo& aTerminal, int aSekun
     auto form = TFormKit::NewForm(aTerminal, kAutoForm, u"AutoObnova"_s, u"Automatická obnova"_s);
     form->AutoRefreshInterval = aSekundy;
     TFormKit kit(*form);
-    kit.Label(3, u"Pokyn"_s, u"Terminál se sám ozve každé %1 s; server pokaždé pošle formulář znovu."_s.arg(aSekundy),
+    kit.Label(3, u"Pokyn"_s,
+              u"Terminál se sám ozve každé %1\u00A0s; server pokaždé pošle formulář znovu."_s.arg(aSekundy),
               QRect(8, 32, 224, 50))
         ->SetWordWrap(true);
     kit.Label(kPocet, u"Pocet"_s, QString(), QRect(8, 90, 224, 24))->TextX->Styl = fstBold;

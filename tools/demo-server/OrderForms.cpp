@@ -84,11 +84,14 @@ std::unique_ptr<TTermForm> Zakazky(const TTerminalInfo& aTerminal, int aPocet, i
     browser->PageSize = aStrankovani;
     browser->Page_Label = u"Strana"_s;
     browser->CislovaniRadku = cr1N;
-    browser->TextX->SetHeight(12);
-    browser->AddColumn(u"Zakazka"_s, u"Zakázka"_s, 52);
+    // Widths for the terminal's sans face: the order number, the date and
+    // row numbers up to 5000 (bold on the focused row) are shown whole.
+    browser->TextX->SetHeight(11);
+    browser->SetCislovaniRadku_Sirka(38);
+    browser->AddColumn(u"Zakazka"_s, u"Zakázka"_s, 54);
     browser->AddColumn(u"Vyrobek"_s, u"Výrobek"_s, 84);
-    browser->AddColumn(u"Mnozstvi"_s, u"Množství"_s, 48, dtNumber, zrRight);
-    browser->AddColumn(u"Termin"_s, u"Termín"_s, 66, dtDateTime, zrCenter);
+    browser->AddColumn(u"Mnozstvi"_s, u"Množství"_s, 46, dtNumber, zrRight);
+    browser->AddColumn(u"Termin"_s, u"Termín"_s, 76, dtDateTime, zrCenter);
     browser->AddColumn(u"Barva"_s, u"B."_s, 22, dtColor, zrCenter);
     // A colour column named "..._RB" colours whole rows; the writer sends it
     // with the rows but never shows it.

@@ -316,6 +316,7 @@ QString TTermSession::BuildForm(TTermForm& aForm)
     // The form is written for the screen the terminal announced last.
     aForm.SetTerminal(FState->Terminal);
     FState->FormPacketID = NextFormPacketID(FState->FormPacketID);
+    Log(u"T%1 form %2 %3 sent as #%4"_s.arg(FState->IDTerm).arg(aForm.ID).arg(aForm.SysName).arg(FState->FormPacketID));
     return FormMessage(mtDefForm, aForm.GenerujScript(u"DefForm"_s, FState->FormPacketID, QString(), FState->IDTerm));
 }
 

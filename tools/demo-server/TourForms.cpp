@@ -65,7 +65,7 @@ std::unique_ptr<TTermForm> Login(const TTerminalInfo& aTerminal, const QString& 
     int top = 34;
     for (const TRadek& r : radky) {
         kit.Label(r.ID - 10, u"Lbl"_s + QString::fromUtf16(r.SysName), QString::fromUtf16(r.Popis),
-                  QRect(8, top + 3, 84, 20));
+                  QRect(8, top + 3, 100, 20));
         QString text;
         if (r.ID == kJmeno) {
             text = aJmeno;
@@ -74,7 +74,7 @@ std::unique_ptr<TTermForm> Login(const TTerminalInfo& aTerminal, const QString& 
         } else if (r.ID == kZacatek) {
             text = now.time().toString(u"HH:mm"_s);
         }
-        kit.Edit(r.ID, QString::fromUtf16(r.SysName), r.Typ, QRect(96, top, 136, 24), text);
+        kit.Edit(r.ID, QString::fromUtf16(r.SysName), r.Typ, QRect(110, top, 122, 24), text);
         top += 32;
     }
     kit.CheckBox(kZapamatovat, u"Zapamatovat"_s, u"Zapamatovat si mě"_s, QRect(8, top + 2, 224, 22))->Checked =
@@ -92,12 +92,13 @@ std::unique_ptr<TTermForm> Menu(const TTerminalInfo& aTerminal, const QString& a
     auto form = TFormKit::NewForm(aTerminal, kForm, u"Menu"_s, u"Hlavní nabídka"_s, false);
     TFormKit kit(*form);
     kit.Line(kCara, u"Cara"_s, QRect(0, 24, 240, 3), 0x00A000, 2);
-    kit.Label(kUzivatel, u"Uzivatel"_s, u"Přihlášen: "_s + aUzivatel, QRect(8, 30, 224, 18));
-    kit.Place(new TTFSysLabel(form.get(), kCas, u"Cas"_s, tsiDateTime), QRect(8, 48, 224, 18))->Text = u"Čas: "_s;
-    TTFBevel* ramecek = kit.Bevel(kRamecek, u"Ramecek"_s, QRect(4, 70, 232, 196));
+    // The user's name and shift may take two lines.
+    kit.Label(kUzivatel, u"Uzivatel"_s, u"Přihlášen: "_s + aUzivatel, QRect(8, 28, 224, 34))->SetWordWrap(true);
+    kit.Place(new TTFSysLabel(form.get(), kCas, u"Cas"_s, tsiDateTime), QRect(8, 62, 224, 18))->Text = u"Čas: "_s;
+    TTFBevel* ramecek = kit.Bevel(kRamecek, u"Ramecek"_s, QRect(4, 82, 232, 190));
     ramecek->TypBevel = tbFrame;
     ramecek->StyleBevel = sbRaised;
-    kit.Bevel(kOddelovac, u"Oddelovac"_s, QRect(4, 270, 232, 4))->TypBevel = tbBottomLine;
+    kit.Bevel(kOddelovac, u"Oddelovac"_s, QRect(4, 274, 232, 4))->TypBevel = tbBottomLine;
 
     struct TPolozka
     {
@@ -118,14 +119,14 @@ std::unique_ptr<TTermForm> Menu(const TTerminalInfo& aTerminal, const QString& a
     }};
     for (std::size_t i = 0; i < polozky.size(); ++i) {
         const TPolozka& p = polozky[i];
-        const QRect rect(i % 2 == 0 ? 10 : 124, 76 + int(i / 2) * 47, 106, 43);
+        const QRect rect(i % 2 == 0 ? 10 : 124, 86 + int(i / 2) * 46, 106, 42);
         TTFButton* button = kit.Button(p.ID, QString::fromUtf16(p.SysName), QString::fromUtf16(p.Text), rect);
         button->HotKey = kFirstHotKey + int(i);
         button->PictureAlignment = paTop;
         (void)button->SetPictureFromBytes(tgfPNG, DemoIcons::Png(p.Ikona));
     }
     new TTFHotKey(form.get(), kInfo, u"Info"_s, kInfoHotKey);
-    kit.Message(aZprava, false, QRect(4, 278, 232, 40));
+    kit.Message(aZprava, false, QRect(4, 280, 232, 38));
     return form;
 }
 
@@ -140,10 +141,10 @@ std::unique_ptr<TTermForm> Skenovani(const TTerminalInfo& aTerminal, const QStri
     kit.Label(kPokyn, u"Pokyn"_s,
               u"Naskenujte čárový kód (GS1-128, GS1 DataMatrix, GS1 QR, EAN-13, Code 39, ITF-14, HIBC, "
               u"umístění UM …), přiložte čip nebo pošlete zprávu z datového zařízení."_s,
-              QRect(8, 32, 224, 92))
+              QRect(8, 30, 224, 112))
         ->SetWordWrap(true);
-    kit.Label(kCip, u"Cip"_s, u"Čip: "_s + aCip, QRect(8, 132, 224, 22));
-    kit.Label(kData, u"Data"_s, u"Data: "_s + aData, QRect(8, 158, 224, 60))->SetWordWrap(true);
+    kit.Label(kCip, u"Cip"_s, u"Čip: "_s + aCip, QRect(8, 146, 224, 22));
+    kit.Label(kData, u"Data"_s, u"Data: "_s + aData, QRect(8, 172, 224, 100))->SetWordWrap(true);
     kit.Back();
     return form;
 }
@@ -232,10 +233,10 @@ std::unique_ptr<TTermForm> Soubory(const TTerminalInfo& aTerminal)
     kit.Label(kPokyn, u"Pokyn"_s,
               u"Server pošle terminálu krátký textový soubor; terminál jej uloží a otevře programem, "
               u"který k textovým souborům patří."_s,
-              QRect(8, 32, 224, 70))
+              QRect(8, 30, 224, 96))
         ->SetWordWrap(true);
-    kit.Button(kOtevrit, u"Otevrit"_s, u"Poslat a otevřít soubor"_s, QRect(8, 108, 224, 36));
-    kit.Message(QString(), false, QRect(4, 150, 232, 50));
+    kit.Button(kOtevrit, u"Otevrit"_s, u"Poslat a otevřít soubor"_s, QRect(8, 130, 224, 36));
+    kit.Message(QString(), false, QRect(4, 172, 232, 70));
     kit.Back();
     return form;
 }
@@ -259,20 +260,20 @@ std::unique_ptr<TTermForm> Vstupy(const TTerminalInfo& aTerminal)
     auto* memo = kit.Place(new TTFMemo(form.get(), kPoznamka, u"Poznamka"_s), QRect(8, 28, 224, 60));
     memo->SetText(u"Poznámka ke směně:\r\nstroj S1 seřízen,\r\nmateriál doplněn."_s);
 
-    kit.Label(kSmena + 10, u"LblSmena"_s, u"Směna"_s, QRect(8, 96, 70, 22));
-    auto* smena = kit.Place(new TTFComboBox(form.get(), kSmena, u"Smena"_s), QRect(80, 94, 152, 24));
+    kit.Label(kSmena + 10, u"LblSmena"_s, u"Směna"_s, QRect(8, 96, 80, 22));
+    auto* smena = kit.Place(new TTFComboBox(form.get(), kSmena, u"Smena"_s), QRect(90, 94, 142, 24));
     smena->Items = {u"Ranní"_s, u"Odpolední"_s, u"Noční"_s};
     smena->Text = smena->Items.first();
     smena->EventOnChangeData = true;
 
-    kit.Label(kPracoviste + 10, u"LblPracoviste"_s, u"Pracoviště"_s, QRect(8, 124, 70, 22));
-    auto* pracoviste = kit.Place(new TTFComboBox(form.get(), kPracoviste, u"Pracoviste"_s), QRect(80, 122, 152, 24));
+    kit.Label(kPracoviste + 10, u"LblPracoviste"_s, u"Pracoviště"_s, QRect(8, 124, 80, 22));
+    auto* pracoviste = kit.Place(new TTFComboBox(form.get(), kPracoviste, u"Pracoviste"_s), QRect(90, 122, 142, 24));
     pracoviste->ListStyle = false;
     pracoviste->Items = Pracoviste(smena->Text);
     pracoviste->Text = pracoviste->Items.first();
 
-    kit.Label(kPocet + 10, u"LblPocet"_s, u"Počet kusů"_s, QRect(8, 152, 70, 22));
-    kit.Edit(kPocet, u"Pocet"_s, tvInteger, QRect(80, 150, 80, 24), u"0"_s);
+    kit.Label(kPocet + 10, u"LblPocet"_s, u"Počet kusů"_s, QRect(8, 152, 80, 22));
+    kit.Edit(kPocet, u"Pocet"_s, tvInteger, QRect(90, 150, 80, 24), u"0"_s);
     kit.Place(new TTFKeyboard(form.get(), kKlavesnice, u"Klavesnice"_s), QRect(8, 180, 120, 96));
     kit.Message(u"Klávesnice píše do pole Počet kusů."_s, false, QRect(134, 180, 100, 96));
     kit.StornoOk(u"Zpět"_s, u"OK"_s, 282);

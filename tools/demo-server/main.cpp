@@ -3,6 +3,8 @@
 
 #include "demo-server/TDemoServer.h"
 
+#include "support/TTerminationSignal.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -90,5 +92,11 @@ int main(int argc, char** argv)
         return 1;
     }
     Print(stdout, u"signatures go to "_s + QDir::toNativeSeparators(options.Tour.WorkFolder));
+    // Asked to end (Ctrl+C, kill): the terminals' connections are closed on the way out.
+    TTerminationSignal termination;
+    QObject::connect(&termination, &TTerminationSignal::Received, &app, [](int signal) {
+        Print(stdout, QTime::currentTime().toString(u"HH:mm:ss.zzz "_s) + u"signal %1: stopping"_s.arg(signal));
+        QCoreApplication::quit();
+    });
     return app.exec();
 }
