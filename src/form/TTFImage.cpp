@@ -1,5 +1,6 @@
 #include "form/TTFImage.h"
 
+#include "form/FormValueText.h"
 #include "net/TStrIniFile.h"
 
 #include <QFile>
@@ -25,17 +26,7 @@ TReadResult TTFImage::SetImageFromStream(TTypObrazku aTypObrazku, QIODevice& aSt
 
 TReadResult TTFImage::SetImageFromVariant(TTypObrazku aTypObrazku, const QVariant& aVarArrayOfByte)
 {
-    QByteArray bytes;
-    if (aVarArrayOfByte.typeId() == QMetaType::QByteArray) {
-        bytes = aVarArrayOfByte.toByteArray();
-    } else if (aVarArrayOfByte.canConvert<QVariantList>()) {
-        const QVariantList list = aVarArrayOfByte.toList();
-        bytes.reserve(list.size());
-        for (const QVariant& b : list) {
-            bytes.append(static_cast<char>(b.toInt()));
-        }
-    }
-    return Picture.Load(aTypObrazku, bytes);
+    return Picture.Load(aTypObrazku, FormValueText::BytesFromVariant(aVarArrayOfByte));
 }
 
 TReadResult TTFImage::SetImageFromFile(const QString& aFileName)
