@@ -3,6 +3,7 @@
 
 #include "WindowFixture.h"
 #include "common/QtPrinters.h"
+#include "common/TXvfbDisplay.h"
 
 #include "client/TSystemControls.h"
 #include "ui/TFormScrollBox.h"
@@ -203,11 +204,9 @@ protected:
     }
 };
 
-constexpr char UnderXVariable[] = "VIRODI_TEST_UNDER_X";
-
 TEST_F(LateResize, ReportsOfOwnSizesOffscreen)
 {
-    if (qEnvironmentVariableIsSet(UnderXVariable)) {
+    if (TXvfbDisplay::UnderX()) {
         GTEST_SKIP() << "runs offscreen only";
     }
     ReportsOfOwnSizesAreNotTheOperators();
@@ -217,42 +216,15 @@ TEST_F(LateResize, ReportsOfOwnSizesOffscreen)
 // again on the X server in a child process.
 TEST_F(LateResize, ReportsOfOwnSizesUnderX)
 {
-    if (qEnvironmentVariableIsSet(UnderXVariable)) {
+    if (TXvfbDisplay::UnderX()) {
         ASSERT_EQ(QGuiApplication::platformName(), u"xcb"_s);
         ReportsOfOwnSizesAreNotTheOperators();
         return;
     }
-
-    QProcess xvfb;
-    xvfb.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-noreset"_s, u"-nolisten"_s, u"tcp"_s, u"-screen"_s, u"0"_s,
-                           u"1280x800x24"_s});
-    if (!xvfb.waitForStarted(10000)) {
-        GTEST_SKIP() << "no X server: Xvfb cannot be started (" << xvfb.errorString().toStdString() << ")";
-    }
-    const auto stopXvfb = qScopeGuard([&] {
-        xvfb.terminate();
-        xvfb.waitForFinished(10000);
-    });
-    // Xvfb writes its display number once it accepts clients.
-    if (!QTest::qWaitFor([&] { return xvfb.canReadLine() || xvfb.state() == QProcess::NotRunning; }, 20000) ||
-        !xvfb.canReadLine()) {
-        GTEST_SKIP() << "no X server: Xvfb did not start (" << xvfb.readAllStandardError().toStdString() << ")";
-    }
-    const QString display = u':' + QString::fromLatin1(xvfb.readLine()).trimmed();
-
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"DISPLAY"_s, display);
-    env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-    env.insert(QString::fromLatin1(UnderXVariable), u"1"_s);
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=LateResize.ReportsOfOwnSizesUnderX"_s});
-    ASSERT_TRUE(child.waitForFinished(120000)) << "the test under X did not finish";
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(u"[  PASSED  ] 1 test"_s)) << output.toStdString();
+    TXvfbDisplay display;
+    VIRODI_REQUIRE_XVFB(display);
+    QString output;
+    EXPECT_TRUE(display.RunThisTestUnderX(u"LateResize.ReportsOfOwnSizesUnderX"_s, output)) << output.toStdString();
 }
 
 } // namespace

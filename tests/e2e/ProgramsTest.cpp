@@ -2,6 +2,8 @@
 // free port and the terminal client pointed at it, headless. The server's
 // log tells what the terminal did.
 
+#include "common/TXvfbDisplay.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -147,28 +149,16 @@ TEST_F(Programs, TheTerminalAnnouncesItselfGetsItsLoginAndBothEndCleanly)
 // typed reaches the login form.
 TEST_F(Programs, OnABareXServerTheTerminalTakesTheKeyboard)
 {
-    const QString xvfb = QStandardPaths::findExecutable(u"Xvfb"_s);
-    const QString xdotool = QStandardPaths::findExecutable(u"xdotool"_s);
-    if (xvfb.isEmpty() || xdotool.isEmpty()) {
-        GTEST_SKIP() << "Xvfb and xdotool are needed";
+    TXvfbDisplay display(u"1024x768x24"_s);
+    VIRODI_REQUIRE_XVFB(display);
+    if (!TXvfbDisplay::XdotoolAvailable()) {
+        GTEST_SKIP() << "xdotool is needed";
     }
-    // Xvfb takes a free display and names it on stdout.
-    TProgram display(
-        xvfb,
-        {u"-displayfd"_s, u"1"_s, u"-noreset"_s, u"-nolisten"_s, u"tcp"_s, u"-screen"_s, u"0"_s, u"1024x768x24"_s},
-        Environment, FDir.path());
-    ASSERT_TRUE(display.Started());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !display.Lines().isEmpty(); }, kWaitMs)) << display.Output().toStdString();
-    QProcessEnvironment x = Environment;
-    x.insert(u"DISPLAY"_s, u":"_s + display.Lines().first().trimmed());
-    x.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-    auto xdo = [&](const QStringList& aArguments) {
-        QProcess run;
-        run.setProcessEnvironment(x);
-        run.start(xdotool, aArguments);
-        run.waitForFinished(kWaitMs);
-        return QString::fromUtf8(run.readAllStandardOutput()).trimmed();
-    };
+    QProcessEnvironment x = display.Environment();
+    for (const QString& name : {u"XDG_CONFIG_HOME"_s, u"XDG_RUNTIME_DIR"_s, u"TMPDIR"_s}) {
+        x.insert(name, Environment.value(name));
+    }
+    auto xdo = [&](const QStringList& aArguments) { return display.Xdo(aArguments); };
 
     // The pointer away from the window: keys do not follow it there.
     xdo({u"mousemove"_s, u"0"_s, u"0"_s});
@@ -200,7 +190,6 @@ TEST_F(Programs, OnABareXServerTheTerminalTakesTheKeyboard)
 
     EXPECT_TRUE(Client->EndsCleanly()) << Client->Output().toStdString();
     EXPECT_TRUE(Server->EndsCleanly()) << Server->Output().toStdString();
-    EXPECT_TRUE(display.EndsCleanly());
 }
 
 } // namespace
