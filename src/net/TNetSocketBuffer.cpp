@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 // Taken bytes are dropped from the front only when they are many and at least
@@ -23,6 +24,12 @@ bool TNetSocketBuffer::AddBufferData(QByteArrayView bytes)
 {
     if (IsBroken()) {
         return false;
+    }
+    if (FSkip > 0) {
+        // The rest of a refused frame: dropped without ever being held.
+        const qsizetype skipped = qsizetype(qMin<qint64>(FSkip, bytes.size()));
+        FSkip -= skipped;
+        bytes = bytes.sliced(skipped);
     }
     if (bytes.isEmpty()) {
         return true;
@@ -60,7 +67,11 @@ void TNetSocketBuffer::ScanFrames()
             if (IsBroken()) {
                 break;
             }
-            FBreak = frame.bodyLength < 0 ? TBreak::NegativeLength : TBreak::LengthTooLarge;
+            if (frame.bodyLength > NetFrame::kMaxBodySize) {
+                Refuse(frame.bodyLength);
+                continue;
+            }
+            FBreak = TBreak::NegativeLength;
             break;
         case NetFrame::TFrameState::Incomplete: {
             if (IsBroken()) {
@@ -85,6 +96,26 @@ void TNetSocketBuffer::ScanFrames()
         // Nothing past the fault can ever be read: keep only the whole frames before it.
         FBuffer.truncate(FScan);
     }
+}
+
+void TNetSocketBuffer::Refuse(qint64 bodyLength)
+{
+    // The frame's length is known, so the stream stays framed: drop what of
+    // it is here and skip the rest as it arrives.
+    const qint64 frameSize = NetFrame::kHeaderSize + bodyLength;
+    const qsizetype here = qsizetype(qMin<qint64>(frameSize, FBuffer.size() - FScan));
+    FBuffer.remove(FScan, here);
+    FSkip += frameSize - here;
+    FRefusedLength = bodyLength;
+}
+
+bool TNetSocketBuffer::TakeRefused(qint64& bodyLength)
+{
+    if (FRefusedLength < 0) {
+        return false;
+    }
+    bodyLength = std::exchange(FRefusedLength, -1);
+    return true;
 }
 
 bool TNetSocketBuffer::TakeFrame(QByteArrayView& body)

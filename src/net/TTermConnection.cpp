@@ -1,5 +1,7 @@
 #include "net/TTermConnection.h"
 
+#include "net/NetFrame.h"
+
 #include <QTcpSocket>
 
 #include <algorithm>
@@ -66,6 +68,15 @@ void TTermConnection::CloseClientSocket(bool flush)
 
 void TTermConnection::OpenSocket()
 {
+    if (FPort < kMinPort || FPort > kMaxPort) {
+        // No such port: the attempt fails as a refused connect would, and is
+        // tried again like one. Cut to 16 bits it would dial another port
+        // than the status bar shows.
+        FTimeStampOfLastAttempt = FClock.elapsed();
+        ++FConnectAttempts;
+        ScheduleReconnect();
+        return;
+    }
     FTcpSocket = new QTcpSocket(this);
     ++FGeneration;
     connect(FTcpSocket, &QTcpSocket::connected, this, &TTermConnection::ClientSocketConnect);
@@ -144,6 +155,14 @@ QString TTermConnection::StatusText() const
 {
     const QString address = FHost + u':' + QString::number(FPort);
     return FStavClienta == scConnect ? address : u"=> "_s + address + u" ....."_s;
+}
+
+QString TTermConnection::RefusedMessageText(qint64 bodyLength)
+{
+    constexpr qint64 kMiB = 1024 * 1024;
+    // Rounded up, so that a message just over the limit never reads as equal to it.
+    return u"Zpráva ze serveru odmítnuta: %1 MB, nejvýše %2 MB"_s.arg((bodyLength + kMiB - 1) / kMiB)
+        .arg(NetFrame::kMaxBodySize / kMiB);
 }
 
 void TTermConnection::SendTermMsg(TTypTermMsg typ, const QString& body, bool repeat)
@@ -229,6 +248,12 @@ void TTermConnection::ClientSocketRead()
         return;
     }
     FSocket.ReceiveSocketData();
+    if (TNetSocketBuffer* buffer = FSocket.SocketBuffer()) {
+        qint64 refused = 0;
+        if (buffer->TakeRefused(refused)) {
+            Q_EMIT MessageRefused(refused, RefusedMessageText(refused));
+        }
+    }
     TakeMessages();
 }
 
