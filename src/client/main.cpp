@@ -8,6 +8,14 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace {
 
 // The application's own switches, before Qt takes its options out of argv.
@@ -22,6 +30,18 @@ QStringList ProgramParameters(int argc, char** argv)
 
 void ShowCommandLineHelp()
 {
+    // An administrator who starts the program from a console reads the help
+    // there; the box is for everybody else and shows it as well.
+#ifdef Q_OS_WIN
+    const bool terminal = _isatty(_fileno(stdout)) != 0;
+#else
+    const bool terminal = isatty(STDOUT_FILENO) != 0;
+#endif
+    if (terminal) {
+        const QByteArray text = CommandLineHelpText().replace(u'\r', u'\n').toLocal8Bit() + '\n';
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        std::fflush(stdout);
+    }
     // Without a parent the box is centred on the screen.
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), CommandLineHelpText().replace(u'\r', u'\n'),
                     QMessageBox::Ok);
