@@ -3,7 +3,7 @@
 // between them, and prints the terminal's resident memory as it goes.
 //
 //   virodi-soak [--forms 10000] [--every 250] [--pause 30] [--seed 4711]
-//               [--client build/bin/virodi32] [--wrap "heaptrack -o out"]
+//               [--client build/bin/virodi32] [--wrap "heaptrack -o out"] [--kill]
 //
 // The terminal runs on the offscreen platform unless QT_QPA_PLATFORM says
 // otherwise, with settings and temporary files in a folder of its own.
@@ -20,6 +20,8 @@
 #include <QTimer>
 
 #include <cstdio>
+
+#include <signal.h>
 
 using namespace Qt::StringLiterals;
 
@@ -72,7 +74,9 @@ int main(int argc, char** argv)
                                     QCoreApplication::applicationDirPath() + u"/virodi32"_s);
     const QCommandLineOption wrap(u"wrap"_s, u"A command the terminal runs under (heaptrack, valgrind)."_s,
                                   u"command"_s);
-    parser.addOptions({forms, every, pause, seed, client, wrap});
+    const QCommandLineOption kill(u"kill"_s, u"End the terminal with SIGKILL at the end, so that a heap profiler "
+                                             u"reports everything it still holds as not freed."_s);
+    parser.addOptions({forms, every, pause, seed, client, wrap, kill});
     parser.process(app);
 
     TSoakServer::TOptions options;
@@ -133,13 +137,17 @@ int main(int argc, char** argv)
         }
     });
     QObject::connect(&server, &TSoakServer::Finished, &app, [&] {
+        if (parser.isSet(kill) && server.TerminalPid() > 0) {
+            ::kill(pid_t(server.TerminalPid()), SIGKILL);
+            return;
+        }
         server.ExitClient();
         QTimer::singleShot(30000, &terminal, [&] { terminal.kill(); });
     });
     QObject::connect(&server, &TSoakServer::Disconnected, &app,
                      [&] { QTimer::singleShot(30000, &terminal, [&] { terminal.kill(); }); });
     QObject::connect(&terminal, &QProcess::finished, &app, [&](int aCode, QProcess::ExitStatus aStatus) {
-        if (aStatus != QProcess::NormalExit || aCode != 0) {
+        if (!parser.isSet(kill) && (aStatus != QProcess::NormalExit || aCode != 0)) {
             Print(u"the terminal ended with %1"_s.arg(aStatus == QProcess::NormalExit ? aCode : -1));
             exitCode = 1;
         }
