@@ -13,6 +13,10 @@ namespace {
 // Taken bytes are dropped from the front only when they are many and at least
 // as many as the pending ones, so each byte is moved at most about once.
 constexpr qsizetype kCompactAfter = 64 * 1024;
+// Memory kept for the next reads once everything has been taken. A burst (a
+// large form, a flood of refreshes after a stall) must not hold its memory for
+// the rest of a connection that lives all shift.
+constexpr qsizetype kKeepCapacity = 256 * 1024;
 } // namespace
 
 TNetSocketBuffer::TNetSocketBuffer(TNetSocket* socket, TTypKodovaniUD kodovani, qint64 maxSizeBuffer)
@@ -53,6 +57,9 @@ void TNetSocketBuffer::Compact()
     FBuffer.truncate(pending);
     FScan -= FRead;
     FRead = 0;
+    if (FBuffer.capacity() > kKeepCapacity && FBuffer.capacity() > 4 * FBuffer.size()) {
+        FBuffer.squeeze();
+    }
 }
 
 void TNetSocketBuffer::ScanFrames()
@@ -98,6 +105,21 @@ void TNetSocketBuffer::ScanFrames()
     }
 }
 
+void TNetSocketBuffer::ReleaseTaken()
+{
+    const qsizetype pending = FBuffer.size() - FRead;
+    if (FBuffer.capacity() > kKeepCapacity && pending * 4 < FBuffer.capacity()) {
+        // Only the start of the next frame waits: keep it in a buffer of its size.
+        FBuffer = QByteArray(FBuffer.constData() + FRead, pending);
+    } else if (pending == 0) {
+        FBuffer.truncate(0);
+    } else {
+        return;
+    }
+    FScan -= FRead;
+    FRead = 0;
+}
+
 void TNetSocketBuffer::Refuse(qint64 bodyLength)
 {
     // The frame's length is known, so the stream stays framed: drop what of
@@ -121,6 +143,11 @@ bool TNetSocketBuffer::TakeRefused(qint64& bodyLength)
 bool TNetSocketBuffer::TakeFrame(QByteArrayView& body)
 {
     if (FScan <= FRead) {
+        if (FRead > 0) {
+            // No whole frame is left; the views handed out before are no
+            // longer used.
+            ReleaseTaken();
+        }
         return false;
     }
     ClearUpperVectorState();

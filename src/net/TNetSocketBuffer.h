@@ -51,6 +51,8 @@ public:
     bool AddBufferData(QByteArrayView bytes);
     bool ExistBufferData() const { return FBuffer.size() > FRead; }
     qsizetype PendingSize() const { return FBuffer.size() - FRead; }
+    // Memory the buffer holds, pending bytes and room for more.
+    qsizetype HeldBytes() const { return FBuffer.capacity(); }
 
     // The first `length` bytes (a negative length counts as 0).
     QByteArray TakeBufferAsAnsiString(qsizetype length);
@@ -92,6 +94,8 @@ private:
     void Compact();
     void ScanFrames();
     void Refuse(qint64 bodyLength);
+    // No whole frame is left: drop the taken bytes and give a burst's memory back.
+    void ReleaseTaken();
 
     TNetSocket* FSocket;
     TDateTime FDatumVzniku;

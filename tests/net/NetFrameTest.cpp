@@ -156,6 +156,44 @@ TEST(TNetSocketBuffer, OversizeFrameIsSkippedAndTheStreamGoesOn)
     EXPECT_FALSE(buffer.TakeRefused(refused));
 }
 
+// A connection lives all shift: a burst of large frames (a 3000-row list, a
+// flood of refreshes after a stall) must not keep its memory once taken.
+TEST(TNetSocketBuffer, BurstGivesItsMemoryBackOnceTaken)
+{
+    const QByteArray large = Frame(QByteArray(2 * 1024 * 1024, 'x'));
+    const QByteArray ping = Frame("ping");
+    struct Case
+    {
+        const char* name;
+        std::vector<QByteArray> reads;
+        QByteArray rest; // the next read
+    };
+    const Case cases[] = {
+        {"three large frames in one read", {large + large + large}, Frame("next")},
+        {"a large frame in pieces", {large.left(1000), large.mid(1000, 1500000), large.mid(1501000)}, Frame("next")},
+        {"large frames and the start of a ping", {large + large + ping.left(3)}, ping.mid(3) + Frame("next")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TNetSocketBuffer buffer(nullptr, tkUnicode, -1);
+        QByteArray body;
+        for (const QByteArray& read : c.reads) {
+            buffer.AddBufferData(read);
+            while (buffer.TakeNetMessageAsAnsiString(body)) {
+                EXPECT_EQ(body.size(), large.size() - 4);
+            }
+        }
+        EXPECT_LE(buffer.HeldBytes(), 256 * 1024);
+        buffer.AddBufferData(c.rest);
+        std::vector<QByteArray> taken;
+        while (buffer.TakeNetMessageAsAnsiString(body)) {
+            taken.push_back(body);
+        }
+        ASSERT_FALSE(taken.empty());
+        EXPECT_EQ(taken.back(), "next");
+    }
+}
+
 TEST(TNetSocketBuffer, BrokenStreamKeepsNothingMore)
 {
     TNetSocketBuffer buffer(nullptr, tkUnicode, -1);
