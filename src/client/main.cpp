@@ -2,6 +2,7 @@
 #include "client/TClientSettings.h"
 #include "client/TVirodi32Form.h"
 #include "support/TDesktopShell.h"
+#include "support/TMemoryPolicy.h"
 #include "support/TScreenMonitor.h"
 #include "support/TTerminationSignal.h"
 
@@ -54,10 +55,12 @@ void ShowCommandLineHelp()
 int main(int argc, char** argv)
 {
     const QStringList params = ProgramParameters(argc, argv);
+    TMemoryPolicy::ApplyAtStart();
     // The program scales by its own rules; Qt's automatic scaling would count twice.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZR Virodi32"));
+    TMemoryPolicy::ApplyToGui();
 
     TScreenMonitor monitor;
     TClientSettings settings;
@@ -69,6 +72,10 @@ int main(int argc, char** argv)
     TDesktopShell shell;
     TClientSession link(settings, monitor, shell);
     TVirodi32Form window(settings, link, monitor);
+    // After the window has built each form: the previous form's memory goes
+    // back to the system once things are quiet.
+    TMemoryPolicy memory;
+    QObject::connect(&link, &TServerLink::ShowForm, &memory, &TMemoryPolicy::FormShown);
     // The application title carries the server's address; on the desktop it is
     // the text shown for the minimised window.
     QObject::connect(&link, &TServerLink::ApplicationTitleChanged, &window, &QWidget::setWindowIconText);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+// How the terminal keeps its memory flat over a shift that may last weeks.
+//
+// Every form replaces the previous one's controls, so the program's live
+// memory stays level; what grows otherwise is memory the C library keeps
+// after it was freed, and Qt's caches:
+// - Large blocks (a form's text, a list of thousands of rows, pictures) get
+//   mappings of their own that go back to the system when freed. The C
+//   library would otherwise raise that threshold after the first large block
+//   and serve later ones from the heap, where a single small block left
+//   behind pins the pages around it.
+// - Some time after a form is shown, free pages inside the heap go back to
+//   the system.
+// - Qt's cache of drawn style elements (button faces, frames) is bounded
+//   lower than Qt's default: a terminal's forms need few of them, and random
+//   sizes and colours would otherwise fill it for days.
+class TMemoryPolicy final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TMemoryPolicy)
+
+public:
+    // Blocks of this size and more have mappings of their own.
+    static constexpr int kMmapThreshold = 128 * 1024;
+    // Qt's pixmap cache, in kilobytes (Qt's default is 10240).
+    static constexpr int kPixmapCacheKB = 2048;
+    // Quiet time after a form before free pages are given back.
+    static constexpr int kTrimDelayMs = 1000;
+
+    // Sets the allocation thresholds; call it before the application object
+    // exists, so that start-up allocations follow them as well.
+    static void ApplyAtStart();
+    // Sets the pixmap cache bound (needs the application object).
+    static void ApplyToGui();
+    // Gives free pages inside the heap back to the system now; true when
+    // the C library could do so (glibc).
+    static bool ReleaseFreeMemory();
+
+    explicit TMemoryPolicy(QObject* parent = nullptr);
+
+    // A form has been shown: free memory is given back once things are quiet.
+    void FormShown();
+
+private:
+    QTimer FTrimTimer;
+};
