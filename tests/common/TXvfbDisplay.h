@@ -35,6 +35,9 @@ public:
     // Runs xdotool with the arguments on this display and returns what it
     // printed; empty when xdotool is missing.
     QString Xdo(const QStringList& aArguments) const;
+    // The same from a test that runs under X (RunThisTestUnderX): xdotool on
+    // the display of the current process.
+    static QString XdoHere(const QStringList& aArguments);
     static bool XdotoolAvailable();
 
     // The current process runs under this X server (as the child that
@@ -46,6 +49,8 @@ public:
     bool RunThisTestUnderX(const QString& aTestName, QString& aOutput, int aTimeoutMs = 120000) const;
 
 private:
+    static QString RunXdotool(const QStringList& aArguments, const QProcessEnvironment& aEnvironment);
+
     QProcess FXvfb;
     QString FDisplay;
     QString FError;
