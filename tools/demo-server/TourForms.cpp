@@ -141,10 +141,13 @@ std::unique_ptr<TTermForm> Skenovani(const TTerminalInfo& aTerminal, const QStri
     kit.Label(kPokyn, u"Pokyn"_s,
               u"Naskenujte čárový kód (GS1-128, GS1 DataMatrix, GS1 QR, EAN-13, Code 39, ITF-14, HIBC, "
               u"umístění UM …), přiložte čip nebo pošlete zprávu z datového zařízení."_s,
-              QRect(8, 30, 224, 112))
+              QRect(8, 30, 224, 100))
         ->SetWordWrap(true);
-    kit.Label(kCip, u"Cip"_s, u"Čip: "_s + aCip, QRect(8, 146, 224, 22));
-    kit.Label(kData, u"Data"_s, u"Data: "_s + aData, QRect(8, 172, 224, 100))->SetWordWrap(true);
+    // Most people trying the terminal have no scanner at hand.
+    TTFLabel* emulator = kit.Label(kEmulator, u"Emulator"_s, u"Bez čtečky: F12 = emulátor"_s, QRect(8, 132, 224, 22));
+    emulator->TextX->Styl = fstBold;
+    kit.Label(kCip, u"Cip"_s, u"Čip: "_s + aCip, QRect(8, 158, 224, 22));
+    kit.Label(kData, u"Data"_s, u"Data: "_s + aData, QRect(8, 184, 224, 90))->SetWordWrap(true);
     kit.Back();
     return form;
 }
@@ -169,6 +172,7 @@ std::unique_ptr<TTermForm> VysledekSkenu(const TTerminalInfo& aTerminal, TScanne
     using namespace DemoIds::Scan;
     auto form = TFormKit::NewForm(aTerminal, kResultForm, u"VysledekSkenu"_s, u"Výsledek skenování"_s);
     form->Scanner = true;
+    form->Zvuk = zfOk; // the operator hears that the code was taken
     TFormKit kit(*form);
 
     // QR codes on the shop floor carry GS1 data as well.
