@@ -151,19 +151,6 @@ QString UserChipCode(QStringView aBuffer)
     return aBuffer.first(n).toString();
 }
 
-QString HexText(QByteArrayView aBytes)
-{
-    static constexpr char16_t Digits[] = u"0123456789ABCDEF";
-    QString hex(aBytes.size() * 2, Qt::Uninitialized);
-    QChar* out = hex.data();
-    for (const char c : aBytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *out++ = QChar(Digits[b >> 4]);
-        *out++ = QChar(Digits[b & 0x0F]);
-    }
-    return hex;
-}
-
 QString DecodeBytes(QByteArrayView aBytes)
 {
     static const std::array<char16_t, 256> Table = ByteTable();

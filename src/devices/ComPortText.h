@@ -38,9 +38,6 @@ TScan ScannerMessage(QStringView aBuffer, TTypBarCodePrefix aMode);
 // that begins with one of them gives nothing.
 QString UserChipCode(QStringView aBuffer);
 
-// Two upper-case hex digits per byte, in order ("AB\r" gives "41420D").
-QString HexText(QByteArrayView aBytes);
-
 // Received bytes as text, one character per byte: 0x00 to 0x7F as they are,
 // 0x80 to 0xFF through the system's 8-bit code page (Windows-1250, the Czech
 // one, where the system's own code page is not an 8-bit one, as with UTF-8

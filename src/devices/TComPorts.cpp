@@ -1,6 +1,7 @@
 #include "devices/TComPorts.h"
 
 #include "devices/ComPortText.h"
+#include "net/ValueText.h"
 
 using namespace Qt::StringLiterals;
 
@@ -57,7 +58,7 @@ void TComPorts::ComPortTimer2Timer(const QByteArray& aBytes)
 
 void TComPorts::ComPortTimer3Timer(const QByteArray& aBytes)
 {
-    // The bytes themselves, not their characters: a byte above 0x7F keeps its
-    // value whatever the code page makes of it.
-    Q_EMIT ComDataRead(ComPortText::HexText(aBytes));
+    // Two upper-case hex digits for each byte itself, not for its character:
+    // a byte above 0x7F keeps its value whatever the code page makes of it.
+    Q_EMIT ComDataRead(ValueText::BinToHex(aBytes));
 }

@@ -60,3 +60,18 @@ private:
 #define VIRODI_REQUIRE_XVFB(display)                                                                                   \
     if (!(display).Started())                                                                                          \
     GTEST_SKIP() << "no X server: " << (display).Error().toStdString()
+
+// A test whose body needs a real X server and xdotool: outside X it runs
+// itself again on a private Xvfb (skipping when there is none) and returns;
+// under X it goes on with the body. aTestName: "Suite.Name".
+#define VIRODI_RERUN_UNDER_X(aTestName)                                                                                \
+    if (!TXvfbDisplay::UnderX()) {                                                                                     \
+        TXvfbDisplay display;                                                                                          \
+        VIRODI_REQUIRE_XVFB(display);                                                                                  \
+        if (!TXvfbDisplay::XdotoolAvailable()) {                                                                       \
+            GTEST_SKIP() << "xdotool is needed";                                                                       \
+        }                                                                                                              \
+        QString output;                                                                                                \
+        EXPECT_TRUE(display.RunThisTestUnderX(QStringLiteral(aTestName), output)) << output.toStdString();             \
+        return;                                                                                                        \
+    }

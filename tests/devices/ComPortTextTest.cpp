@@ -99,13 +99,6 @@ TEST(ComPortText, ChipCodeEndsAtFirstBlank)
     }
 }
 
-TEST(ComPortText, HexTextTwoUpperDigitsPerByte)
-{
-    EXPECT_EQ(ComPortText::HexText("AB\r"), u"41420D"_s);
-    EXPECT_EQ(ComPortText::HexText(QByteArray("\x00\x8a\xff\x10", 4)), u"008AFF10"_s);
-    EXPECT_EQ(ComPortText::HexText(QByteArray()), QString());
-}
-
 TEST(ComPortText, BytesBecomeOneCharacterEach)
 {
     QByteArray all;

@@ -261,17 +261,7 @@ class ScannerEmulatorUnderX : public ScannerEmulator
 
 TEST_F(ScannerEmulatorUnderX, TypedCodeSentWithEnterEscCloses)
 {
-    if (!TXvfbDisplay::UnderX()) {
-        TXvfbDisplay display;
-        VIRODI_REQUIRE_XVFB(display);
-        if (!TXvfbDisplay::XdotoolAvailable()) {
-            GTEST_SKIP() << "xdotool is needed";
-        }
-        QString output;
-        EXPECT_TRUE(display.RunThisTestUnderX(u"ScannerEmulatorUnderX.TypedCodeSentWithEnterEscCloses"_s, output))
-            << output.toStdString();
-        return;
-    }
+    VIRODI_RERUN_UNDER_X("ScannerEmulatorUnderX.TypedCodeSentWithEnterEscCloses");
     Main->show();
     Main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get()));

@@ -90,16 +90,7 @@ TEST_F(WedgeScanner, ScanWithoutEnterGivesTheKeyboardBack)
 // short-cut check and then the focused control.
 TEST_F(WedgeScanner, RealKeysUnderX)
 {
-    if (!TXvfbDisplay::UnderX()) {
-        TXvfbDisplay display;
-        VIRODI_REQUIRE_XVFB(display);
-        if (!TXvfbDisplay::XdotoolAvailable()) {
-            GTEST_SKIP() << "xdotool is needed";
-        }
-        QString output;
-        EXPECT_TRUE(display.RunThisTestUnderX(u"WedgeScanner.RealKeysUnderX"_s, output)) << output.toStdString();
-        return;
-    }
+    VIRODI_RERUN_UNDER_X("WedgeScanner.RealKeysUnderX");
     ShowFocused();
     const auto xdo = [](const char* aCommand, const char* aArgument) {
         if (QByteArrayView(aCommand) == "type") {
