@@ -15,7 +15,7 @@ class QScrollArea;
 class TFormButton;
 class TFormValueRefresh;
 class TMyDrawBox;
-class TSignPadReadiness;
+class TSignPadDevice;
 class TTermForm;
 class TTFObject;
 
@@ -73,7 +73,7 @@ public:
     void SetK_VirtKlavesnice(int aMode) { FK_VirtKlavesnice = aMode; }
     // Asked at every full build whether signature boxes get a pad button;
     // null counts as a pad that is never ready. Not owned.
-    void SetSignPad(const TSignPadReadiness* aSignPad) { FSignPad = aSignPad; }
+    void SetSignPad(const TSignPadDevice* aSignPad) { FSignPad = aSignPad; }
     // The server's version: from 4.5 list views show visible columns only and
     // let the operator drag them.
     void SetServerVersion(int aVerze, int aPodVerze);
@@ -168,7 +168,7 @@ private:
     int FMeritko = 100;
     int FK_Width = 0;
     int FK_VirtKlavesnice = 0;
-    const TSignPadReadiness* FSignPad = nullptr;
+    const TSignPadDevice* FSignPad = nullptr;
     int FServerVerze = 0;
     int FServerPodVerze = 0;
     int FMonitorPPI = 96;

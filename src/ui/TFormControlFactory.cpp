@@ -1,5 +1,6 @@
 #include "ui/TFormControlFactory.h"
 
+#include "devices/TSignPadDevice.h"
 #include "form/TTFBevel.h"
 #include "form/TTFBrowser.h"
 #include "form/TTFButton.h"
@@ -34,7 +35,6 @@
 #include "ui/TMyDrawBox.h"
 #include "ui/TMyListView.h"
 #include "ui/TMySpeedProgressBar.h"
-#include "ui/TSignPadReadiness.h"
 
 #include <QComboBox>
 #include <QDateEdit>
