@@ -9,6 +9,7 @@
 #include "support/TMonitor.h"
 #include "ui/TAppMessageHook.h"
 #include "ui/TFormBuilder.h"
+#include "ui/TFormControlEvents.h"
 #include "ui/TFormScrollBox.h"
 #include "ui/TFormValueRefresh.h"
 #include "ui/TFormWheelScroll.h"
@@ -72,20 +73,20 @@ TFormPresenter::TFormPresenter(QWidget& aMainWindow, TFormScrollBox& aScrollBoxP
     FAutoRefreshTimer.setSingleShot(true);
     connect(&FAutoRefreshTimer, &QTimer::timeout, this, &TFormPresenter::AutoRefreshTimerTimer);
 
-    const TFormBuilder& events = *FBuilder;
-    connect(&events, &TFormBuilder::ButtonClicked, this, &TFormPresenter::FormButtonClick);
-    connect(&events, &TFormBuilder::ComboChanged, this, &TFormPresenter::FormComboChange);
-    connect(&events, &TFormBuilder::ListViewAction, this,
+    const TFormControlEvents& events = FBuilder->Events();
+    connect(&events, &TFormControlEvents::ButtonClicked, this, &TFormPresenter::FormButtonClick);
+    connect(&events, &TFormControlEvents::ComboChanged, this, &TFormPresenter::FormComboChange);
+    connect(&events, &TFormControlEvents::ListViewAction, this,
             [this](int aExitObjID, const QString& aExitParam, int aExitCode) {
                 SendFormAction(aExitObjID, sdtNic, aExitParam, aExitCode, QString());
             });
     TVirtualKeyboard* keyboard = &FKeyboard;
-    connect(&events, &TFormBuilder::EditDblClick, this, [keyboard](QWidget* w) { keyboard->EditDblClick(w); });
-    connect(&events, &TFormBuilder::EditEnter, this, [keyboard](QWidget* w) { keyboard->EditEnter(w); });
-    connect(&events, &TFormBuilder::EditExit, this, [keyboard](QWidget* w) { keyboard->EditExit(w); });
-    connect(&events, &TFormBuilder::MemoDblClick, this, [keyboard](QWidget* w) { keyboard->MemoDblClick(w); });
-    connect(&events, &TFormBuilder::MemoEnter, this, [keyboard](QWidget* w) { keyboard->MemoEnter(w); });
-    connect(&events, &TFormBuilder::MemoExit, this, [keyboard](QWidget* w) { keyboard->MemoExit(w); });
+    connect(&events, &TFormControlEvents::EditDblClick, this, [keyboard](QWidget* w) { keyboard->EditDblClick(w); });
+    connect(&events, &TFormControlEvents::EditEnter, this, [keyboard](QWidget* w) { keyboard->EditEnter(w); });
+    connect(&events, &TFormControlEvents::EditExit, this, [keyboard](QWidget* w) { keyboard->EditExit(w); });
+    connect(&events, &TFormControlEvents::MemoDblClick, this, [keyboard](QWidget* w) { keyboard->MemoDblClick(w); });
+    connect(&events, &TFormControlEvents::MemoEnter, this, [keyboard](QWidget* w) { keyboard->MemoEnter(w); });
+    connect(&events, &TFormControlEvents::MemoExit, this, [keyboard](QWidget* w) { keyboard->MemoExit(w); });
 
     TFormBuilder* b = FBuilder;
     connect(b, &TFormBuilder::HideVirtualKeyboards, this,
@@ -162,7 +163,7 @@ void TFormPresenter::SendFormAction(int ExitObjID, TScannerDataType ScannerDataT
         return;
     }
     FAutoRefreshTimer.stop();
-    if (ExitObjID == -5) {
+    if (ExitObjID == TTermForm::eoAutoRefresh) {
         // The refreshed form replaces this one without the operator seeing
         // the change happen.
         SuspendPainting();
@@ -216,7 +217,7 @@ void TFormPresenter::ScannerInput(TScannerDataType TypKodu, const QString& Kod)
     if (Kod.isEmpty() || !form || !form->Scanner || !FLink.FormState().Waiting()) {
         return;
     }
-    SendFormAction(-2, TypKodu, QString(), 0, Kod);
+    SendFormAction(TTermForm::eoScanner, TypKodu, QString(), 0, Kod);
     // The operator scanned at the terminal: it comes to the front for the answer.
     if (FMainWindow.isMinimized()) {
         FMainWindow.showNormal();
@@ -232,7 +233,7 @@ void TFormPresenter::UserChipInput(const QString& Kod)
     if (Kod.isEmpty() || !form || !form->UserChip || !FLink.FormState().Waiting()) {
         return;
     }
-    SendFormAction(-4, sdtNic, QString(), 0, Kod);
+    SendFormAction(TTermForm::eoUserChip, sdtNic, QString(), 0, Kod);
 }
 
 void TFormPresenter::ComDataInput(const QString& Data)
@@ -241,7 +242,7 @@ void TFormPresenter::ComDataInput(const QString& Data)
     if (Data.isEmpty() || !form || !form->ComData || !FLink.FormState().Waiting()) {
         return;
     }
-    SendFormAction(-6, sdtNic, ComDataHex(Data), 0, QString());
+    SendFormAction(TTermForm::eoComData, sdtNic, ComDataHex(Data), 0, QString());
 }
 
 void TFormPresenter::CameraPanelClosed(bool aConfirmed, const QString& aExitParam)
@@ -250,7 +251,7 @@ void TFormPresenter::CameraPanelClosed(bool aConfirmed, const QString& aExitPara
         FCamera_AktivacniButton->setFocus(Qt::OtherFocusReason);
     }
     if (aConfirmed) {
-        SendFormAction(-3, sdtNic, aExitParam, 0, QString());
+        SendFormAction(TTermForm::eoKamera, sdtNic, aExitParam, 0, QString());
     }
 }
 
@@ -281,7 +282,7 @@ void TFormPresenter::FormComboChange(QComboBox* Sender, int ID)
 void TFormPresenter::AutoRefreshTimerTimer()
 {
     FAutoRefreshTimer.stop();
-    SendFormAction(-5, sdtNic, QString(), 0, QString());
+    SendFormAction(TTermForm::eoAutoRefresh, sdtNic, QString(), 0, QString());
 }
 
 void TFormPresenter::CancelSignPadRequest()

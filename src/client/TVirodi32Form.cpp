@@ -352,7 +352,7 @@ void TVirodi32Form::AnnounceFormSize()
 {
     UpdateLayout(false);
     FLink.SendStartClient();
-    SendFormAction(0);
+    SendFormAction(TTermForm::eoNovyRozmer);
 }
 
 void TVirodi32Form::ActionSaveScreenExecute()
@@ -368,7 +368,7 @@ void TVirodi32Form::ActionEscToExitExecute()
         return;
     }
     if (isActiveWindow()) {
-        SendFormAction(-1);
+        SendFormAction(TTermForm::eoEsc);
     }
 }
 
