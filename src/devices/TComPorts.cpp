@@ -1,7 +1,6 @@
 #include "devices/TComPorts.h"
 
 #include "devices/ComPortText.h"
-#include "net/ValueText.h"
 
 using namespace Qt::StringLiterals;
 
@@ -58,7 +57,7 @@ void TComPorts::ComPortTimer2Timer(const QByteArray& aBytes)
 
 void TComPorts::ComPortTimer3Timer(const QByteArray& aBytes)
 {
-    // Two upper-case hex digits for each byte itself, not for its character:
-    // a byte above 0x7F keeps its value whatever the code page makes of it.
-    Q_EMIT ComDataRead(ValueText::BinToHex(aBytes));
+    // The hex text sent to the server is made of each character's low byte:
+    // a byte above 0x7F must keep its value, whatever the code page makes of it.
+    Q_EMIT ComDataRead(QString::fromLatin1(aBytes));
 }

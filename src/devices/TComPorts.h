@@ -50,8 +50,9 @@ Q_SIGNALS:
     void ScannerRead(TScannerDataType aTyp, const QString& aKod);
     // A chip number from the chip reader.
     void UserChipRead(const QString& aKod);
-    // A message of the data device as hex text, two digits per byte.
-    void ComDataRead(const QString& aHex);
+    // A message of the data device, one character for each byte (Latin-1:
+    // the byte's own value, whatever the code page), for its hex text.
+    void ComDataRead(const QString& aData);
     // A port could not be opened at start-up: the text for the operator.
     void InitFailed(const QString& aText);
 

@@ -3,6 +3,8 @@
 #include "common/QtPrinters.h"
 #include "common/TSocatPair.h"
 
+#include "net/ValueText.h"
+
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -29,7 +31,7 @@ struct TRecorder
         QObject::connect(&aPorts, &TComPorts::UserChipRead, &aPorts,
                          [this](const QString& aKod) { Read << u"chip "_s + aKod; });
         QObject::connect(&aPorts, &TComPorts::ComDataRead, &aPorts,
-                         [this](const QString& aHex) { Read << u"data "_s + aHex; });
+                         [this](const QString& aData) { Read << u"data "_s + ValueText::BinToHex(aData.toLatin1()); });
         QObject::connect(&aPorts, &TComPorts::InitFailed, &aPorts, [this](const QString& aText) { Failed << aText; });
     }
     bool WaitFor(qsizetype aCount) const
