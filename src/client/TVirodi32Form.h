@@ -65,6 +65,7 @@ public:
     TSystemControls& Controls() const { return *FControls; }
     TViewActions& Actions() const { return *FActions; }
     TFormPresentation& Presentation() const { return *FPresentation; }
+    TSerialDevices& SerialDevices() const { return *FSerialDevices; }
     TScreenshot& Screenshot() const { return *FScreenshot; }
 
     // The form area and the panel the form's controls go on.
