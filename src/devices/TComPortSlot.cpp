@@ -6,6 +6,9 @@ TComPortSlot::TComPortSlot(const QString& aRole, QObject* aParent) : QObject(aPa
 {
     FTimer.setSingleShot(true);
     FTimer.setInterval(MessageGapMs);
+    // A coarse timer may end the quiet up to 5 ms early and split a slow
+    // scanner's code in two.
+    FTimer.setTimerType(Qt::PreciseTimer);
     FReopenTimer.setSingleShot(true);
     FReopenTimer.setInterval(ReopenMs);
     connect(&FPort, &QSerialPort::readyRead, this, &TComPortSlot::ComDataPacket);
