@@ -19,7 +19,7 @@ struct TTerminalInfo
     QString ClientKind;
     // The language the terminal's operator reads: server forms are
     // translated into it (empty: the server's default language).
-    QString Jazyk;
+    QString Jazyk{};
 
     static inline const QString kAndroid = QStringLiteral("Android");
     static inline const QString kWebClient = QStringLiteral("ZRWebClient");

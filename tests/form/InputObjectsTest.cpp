@@ -353,8 +353,7 @@ TEST_P(ButtonPictureForTerminal, SentAsTheResizeRulesSay)
     const TButtonPictureSent& c = GetParam();
     const QByteArray stored =
         qstrcmp(c.Format, "svg") == 0 ? FormTest::SampleSvg(c.W, c.H) : FormTest::SampleFile(c.Format, c.W, c.H);
-    auto server =
-        TTermForm::CreateSrv(TTerminalInfo{u"srv"_s, 800, 600, 96, QString(), QString()}, 50, QString(), QString());
+    auto server = TTermForm::CreateSrv(TTerminalInfo{u"srv"_s, 800, 600, 96, QString()}, 50, QString(), QString());
     auto* button = new TTFButton(server.get(), 9, u"btnOk"_s, u"OK"_s);
     button->SetBounds(0, 0, 100, 100);
     button->AutoResizePicture = c.AutoResizePicture;
@@ -391,8 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ButtonPicture, ServerScalesTheButtonAndItsPictureToTheTerminal)
 {
     // Designed for 800 x 600, sent to a 400 x 300 terminal: everything halves.
-    auto server =
-        TTermForm::CreateSrv(TTerminalInfo{u"srv"_s, 400, 300, 96, QString(), QString()}, 50, QString(), QString());
+    auto server = TTermForm::CreateSrv(TTerminalInfo{u"srv"_s, 400, 300, 96, QString()}, 50, QString(), QString());
     server->SetWidth(800);
     server->SetHeight(600);
     auto* button = new TTFButton(server.get(), 9, QString(), u"OK"_s);
