@@ -211,6 +211,32 @@ TEST_F(AboutWindow, InCheckModeTranslatedLabelsAreMarked)
     EXPECT_EQ(w.ButtonOk->text(), u"**Close"_s);
 }
 
+// The Czech dictionary shipped beside the programs says what the windows
+// say without it.
+TEST_F(AboutWindow, TheShippedCzechDictionaryAgreesWithTheDefaults)
+{
+    ASSERT_TRUE(QDir(FDir.path()).mkpath(u"Lang"_s));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VIRODI_SOURCE_DIR "/tools/demo-server/Lang/cesky.lns"),
+                            FDir.filePath(u"Lang/cesky.lns"_s)));
+    QTemporaryDir empty;
+    TSeznamJazyku shipped(FDir.path());
+    TSeznamJazyku none(empty.path());
+    auto texts = [this](TSeznamJazyku& aJazyky) {
+        TAboutForm1 about(nullptr, aJazyky, std::make_unique<TObjListOfSkupinaZmen>(), Options());
+        about.FillVirodi32Text();
+        TSeznamZmenForm history(nullptr, aJazyky);
+        QStringList all{about.windowTitle(),       about.LabelPopis->text(), about.LabelUmisteniPrg_Label->text(),
+                        about.ButtonZmeny->text(), about.ButtonOk->text(),   about.RichEdit1->toPlainText(),
+                        history.windowTitle(),     history.ButtonOk->text()};
+        for (int i = 0; i < 3; ++i) {
+            all << history.ListView1->headerItem()->text(i);
+        }
+        return all;
+    };
+    EXPECT_EQ(texts(shipped), texts(none));
+    EXPECT_TRUE(shipped.GetDictionaryMsg(u"cesky"_s, QString())->contains(u"1005"_s));
+}
+
 TEST_F(AboutWindow, TheHistoryOpensWithTheTerminalsGroupExpandedNewestFirst)
 {
     TSeznamJazyku J(FDir.path());
