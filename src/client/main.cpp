@@ -2,6 +2,7 @@
 #include "client/TClientSettings.h"
 #include "client/TVirodi32Form.h"
 #include "support/TDesktopShell.h"
+#include "support/TProgramSupport.h"
 #include "support/TScreenMonitor.h"
 #include "support/TTerminationSignal.h"
 
@@ -48,7 +49,9 @@ int main(int argc, char** argv)
 
     TDesktopShell shell;
     TClientSession link(settings, monitor, shell);
-    TVirodi32Form window(settings, link, monitor);
+    TProgramSupport support(QCoreApplication::applicationDirPath());
+    TVirodi32Form window(settings, link, monitor,
+                         {.ShowAboutWindow = [&](QWidget* p) { support.ActionOProgramuExecute(p); }});
     // The application title carries the server's address; on the desktop it is
     // the text shown for the minimised window.
     QObject::connect(&link, &TServerLink::ApplicationTitleChanged, &window, &QWidget::setWindowIconText);

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -33,7 +34,12 @@ TSeznamZmenForm::TSeznamZmenForm(QWidget* aOwner, TSeznamJazyku& aJazyky, const 
 
     ListView1->setObjectName(u"ListView1"_s);
     ListView1->setColumnCount(3);
-    ListView1->setRootIsDecorated(true);
+    // Rows of a group stand at the left edge like the group's title, so that
+    // the version column keeps its whole width; the title shows an arrow and
+    // a tap on it opens or closes the group.
+    ListView1->setRootIsDecorated(false);
+    ListView1->setIndentation(0);
+    ListView1->setExpandsOnDoubleClick(false);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -46,6 +52,17 @@ TSeznamZmenForm::TSeznamZmenForm(QWidget* aOwner, TSeznamJazyku& aJazyky, const 
     ListView1->setColumnWidth(slDatum, kDatumWidth);
     ListView1->setColumnWidth(slPopis, kPopisWidth);
     ListView1->installEventFilter(this);
+    connect(ListView1, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem* aItem) {
+        if (aItem->childCount() > 0) {
+            aItem->setExpanded(!aItem->isExpanded());
+        }
+    });
+    const auto arrow = [this](QTreeWidgetItem* aItem) {
+        aItem->setIcon(slVerze, style()->standardIcon(aItem->isExpanded() ? QStyle::SP_TitleBarUnshadeButton
+                                                                          : QStyle::SP_TitleBarShadeButton));
+    };
+    connect(ListView1, &QTreeWidget::itemExpanded, this, arrow);
+    connect(ListView1, &QTreeWidget::itemCollapsed, this, arrow);
 
     ButtonOk->setObjectName(u"ButtonOk"_s);
     ButtonOk->setDefault(true);
@@ -75,6 +92,10 @@ void TSeznamZmenForm::SetTexts()
 void TSeznamZmenForm::FillList(const TObjListOfSkupinaZmen& aSkupiny)
 {
     ListView1->clear();
+    FNejdelsiPopis = 0;
+    const QFontMetrics metrics(ListView1->font());
+    // The cell's margins beside the text.
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListView1) + 8;
     for (const TSkupinaZmen& skupina : aSkupiny) {
         if (skupina.Zmeny.Count() == 0) {
             continue;
@@ -93,9 +114,11 @@ void TSeznamZmenForm::FillList(const TObjListOfSkupinaZmen& aSkupiny)
                 new QTreeWidgetItem(group, {first && zmena.V != 0 ? u"%1.%2"_s.arg(zmena.V).arg(zmena.PodV) : QString(),
                                             first && zmena.D.isValid() ? zmena.D.toString(u"dd.MM.yyyy"_s) : QString(),
                                             lines.at(i)});
+                FNejdelsiPopis = std::max(FNejdelsiPopis, metrics.horizontalAdvance(lines.at(i)) + margins);
             }
         }
         group->setExpanded(false);
+        group->setIcon(slVerze, style()->standardIcon(QStyle::SP_TitleBarShadeButton));
     }
 }
 
@@ -104,10 +127,10 @@ void TSeznamZmenForm::ListView1Resize()
     if (!isVisible()) {
         return;
     }
-    // Never narrower than a few words: a small screen scrolls sideways instead.
-    constexpr int kMinPopis = 120;
-    ListView1->setColumnWidth(slPopis, std::max(kMinPopis, ListView1->width() - ListView1->columnWidth(slVerze) -
-                                                               ListView1->columnWidth(slDatum) - kPopisReserve));
+    // Never narrower than its longest line: on a small screen the list
+    // scrolls sideways to the end of every description instead of cutting it.
+    ListView1->setColumnWidth(slPopis, std::max(FNejdelsiPopis, ListView1->width() - ListView1->columnWidth(slVerze) -
+                                                                    ListView1->columnWidth(slDatum) - kPopisReserve));
 }
 
 void TSeznamZmenForm::showEvent(QShowEvent* aEvent)

@@ -33,7 +33,8 @@ public:
     void SetTexts();
     // Fills the list: a group per group with records, a row per line.
     void FillList(const TObjListOfSkupinaZmen& aSkupiny);
-    // The description column follows the list's width while the window shows.
+    // The description column follows the list's width while the window
+    // shows, but stays as wide as its longest line.
     void ListView1Resize();
 
     QTreeWidget* ListView1;
@@ -47,4 +48,5 @@ protected:
 private:
     TSeznamJazyku& FJazyky;
     QString FJazyk;
+    int FNejdelsiPopis = 0; // the width of the longest description line
 };

@@ -332,13 +332,26 @@ TEST(ChangeHistory, RowsFollowTheRecordsLines)
                                           {QString(), QString(), u"třetí"_s},
                                           {QString(), QString(), u"bez verze"_s}}));
     EXPECT_EQ(form.ListView1->topLevelItem(1)->text(0), u"Terminál"_s);
+    // A tap on a group's title opens it, another closes it.
+    QTreeWidgetItem* terminal = form.ListView1->topLevelItem(1);
+    const QPoint title = form.ListView1->visualItemRect(terminal).center();
+    QTest::mouseClick(form.ListView1->viewport(), Qt::LeftButton, {}, title);
+    EXPECT_TRUE(terminal->isExpanded());
+    QTest::mouseClick(form.ListView1->viewport(), Qt::LeftButton, {}, title);
+    EXPECT_FALSE(terminal->isExpanded());
 
-    // The description column follows the list's width.
+    // The description column follows the list's width, but never cuts the
+    // longest line: a narrow list scrolls sideways instead.
+    const int longest = QFontMetrics(form.ListView1->font()).horizontalAdvance(u"první řádek"_s);
     for (const int width : {900, 500, 360}) {
         form.resize(width, 420);
         QCoreApplication::processEvents();
-        EXPECT_EQ(form.ListView1->columnWidth(2), std::max(120, form.ListView1->width() - 60 - 80 - 30)) << width;
+        EXPECT_EQ(form.ListView1->columnWidth(2), form.ListView1->width() - 60 - 80 - 30) << width;
     }
+    form.ListView1->resize(200, 300);
+    QCoreApplication::processEvents();
+    EXPECT_GT(form.ListView1->columnWidth(2), longest);
+    EXPECT_LT(form.ListView1->columnWidth(2), longest + 40);
 }
 
 // --- Under a real X server: the pointer's buttons and a terminal's screen -------------
