@@ -162,14 +162,8 @@ TEST_F(DemoDiagnosticLog, TheProgramReadsItsSettingsAndSaysWhereTheLogGoes)
     program.start();
     ASSERT_TRUE(program.waitForStarted());
     QString out;
+    ASSERT_TRUE(WaitForOutput(program, out, u"diagnostic log"_s)) << out.toStdString();
     const QRegularExpression listening(u"listening on 127\\.0\\.0\\.1:(\\d+)"_s);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            out += QString::fromLocal8Bit(program.readAllStandardOutput());
-            return out.contains(u"diagnostic log"_s);
-        },
-        TTestTerminal::kWaitMs))
-        << out.toStdString();
     EXPECT_TRUE(out.contains(u"diagnostic log (PrichoziMsg, System) to "_s + FLogs.filePath(u"demo_"_s)))
         << out.toStdString();
 

@@ -116,6 +116,16 @@ protected:
         return listening.captured(1);
     }
 
+    // The test's environment on the X server's display.
+    QProcessEnvironment OnDisplay(const TXvfbDisplay& aDisplay) const
+    {
+        QProcessEnvironment x = aDisplay.Environment();
+        for (const QString& name : {u"XDG_CONFIG_HOME"_s, u"XDG_RUNTIME_DIR"_s, u"TMPDIR"_s}) {
+            x.insert(name, Environment.value(name));
+        }
+        return x;
+    }
+
     void StartClient(const QString& aPort, const QProcessEnvironment& aEnvironment)
     {
         Client =
@@ -154,10 +164,7 @@ TEST_F(Programs, OnABareXServerTheTerminalTakesTheKeyboard)
     if (!TXvfbDisplay::XdotoolAvailable()) {
         GTEST_SKIP() << "xdotool is needed";
     }
-    QProcessEnvironment x = display.Environment();
-    for (const QString& name : {u"XDG_CONFIG_HOME"_s, u"XDG_RUNTIME_DIR"_s, u"TMPDIR"_s}) {
-        x.insert(name, Environment.value(name));
-    }
+    const QProcessEnvironment x = OnDisplay(display);
     auto xdo = [&](const QStringList& aArguments) { return display.Xdo(aArguments); };
 
     // The pointer away from the window: keys do not follow it there.
@@ -201,10 +208,7 @@ TEST_F(Programs, TheFileMenuOpensTheAboutWindow)
     if (!TXvfbDisplay::XdotoolAvailable()) {
         GTEST_SKIP() << "xdotool is needed";
     }
-    QProcessEnvironment x = display.Environment();
-    for (const QString& name : {u"XDG_CONFIG_HOME"_s, u"XDG_RUNTIME_DIR"_s, u"TMPDIR"_s}) {
-        x.insert(name, Environment.value(name));
-    }
+    const QProcessEnvironment x = OnDisplay(display);
     auto xdo = [&](const QStringList& aArguments) { return display.Xdo(aArguments); };
     const QString port = StartServer();
     ASSERT_GT(port.toInt(), 0);

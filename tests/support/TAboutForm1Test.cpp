@@ -103,6 +103,23 @@ THistorie Read(TSeznamZmenForm& aForm)
     return h;
 }
 
+// The labels of both windows, shown as the terminal shows them: the about
+// window's title, description, folder label, buttons and text, then the
+// history's title, OK button and column titles.
+QStringList WindowTexts(TSeznamJazyku& aJazyky)
+{
+    TAboutForm1 about(nullptr, aJazyky, std::make_unique<TObjListOfSkupinaZmen>());
+    about.FillVirodi32Text();
+    TSeznamZmenForm history(nullptr, aJazyky);
+    QStringList texts{about.windowTitle(),       about.LabelPopis->text(), about.LabelUmisteniPrg_Label->text(),
+                      about.ButtonZmeny->text(), about.ButtonOk->text(),   about.RichEdit1->toPlainText(),
+                      history.windowTitle(),     history.ButtonOk->text()};
+    for (int i = 0; i < history.ListView1->columnCount(); ++i) {
+        texts << history.ListView1->headerItem()->text(i);
+    }
+    return texts;
+}
+
 struct TOtevreno
 {
     QList<QUrl> Urls;
@@ -154,28 +171,21 @@ protected:
 TEST_F(AboutWindow, WithoutALangFolderTheCzechDefaultsShow)
 {
     TSeznamJazyku J(FDir.path());
-    THistorie h;
+    EXPECT_EQ(WindowTexts(J),
+              QStringList({u"O programu"_s, u"Řídicí program výrobních terminálů"_s, u"Umístění aplikace:"_s,
+                           u"Změny"_s, u"OK"_s, u"ZR Virodi32  v6.27\n\nPříručka ZR Server\n"_s, u"Seznam změn"_s,
+                           u"OK"_s, u"Verze"_s, u"Datum"_s, u"Popis"_s}));
     ShowTerminalsAbout(J, [&](TAboutForm1& w) {
-        EXPECT_EQ(w.windowTitle(), u"O programu"_s);
         EXPECT_EQ(w.LabelAppName->text(), u"ZR Server"_s);
-        EXPECT_EQ(w.LabelPopis->text(), u"Řídicí program výrobních terminálů"_s);
         EXPECT_EQ(w.LabelFirma->text(), u"Borvek"_s);
-        EXPECT_EQ(w.LabelUmisteniPrg_Label->text(), u"Umístění aplikace:"_s);
         EXPECT_EQ(w.EditUmisteniPrg->text(), QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
         EXPECT_TRUE(w.EditUmisteniPrg->isReadOnly());
-        EXPECT_EQ(w.ButtonZmeny->text(), u"Změny"_s);
         EXPECT_TRUE(w.ButtonZmeny->isVisible());
-        EXPECT_EQ(w.ButtonOk->text(), u"OK"_s);
         EXPECT_TRUE(w.ButtonOk->isDefault());
         EXPECT_FALSE(w.cxImage1->pixmap().isNull());
-        EXPECT_EQ(w.RichEdit1->toPlainText(), u"ZR Virodi32  v6.27\n\nPříručka ZR Server\n"_s);
         EXPECT_EQ(w.RichEdit1->lineWrapMode(), QTextEdit::NoWrap);
-        h = OpenHistory(w);
         QTest::keyClick(&w, Qt::Key_Escape); // the cancel button
     });
-    EXPECT_EQ(h.Title, u"Seznam změn"_s);
-    EXPECT_EQ(h.Headers, QStringList({u"Verze"_s, u"Datum"_s, u"Popis"_s}));
-    EXPECT_EQ(h.Ok, u"OK"_s);
     // No dictionary was there, and none is made up.
     EXPECT_FALSE(QDir(FDir.filePath(u"Lang"_s)).exists());
 }
@@ -184,20 +194,9 @@ TEST_F(AboutWindow, WithALangFolderEveryLabelOfBothWindowsIsTranslated)
 {
     WriteLang(FDir.path());
     TSeznamJazyku J(FDir.path());
-    THistorie h;
-    ShowTerminalsAbout(J, [&](TAboutForm1& w) {
-        EXPECT_EQ(w.windowTitle(), u"About"_s);
-        EXPECT_EQ(w.LabelPopis->text(), u"The terminals' control program"_s);
-        EXPECT_EQ(w.LabelUmisteniPrg_Label->text(), u"Location:"_s);
-        EXPECT_EQ(w.ButtonZmeny->text(), u"Changes"_s);
-        EXPECT_EQ(w.ButtonOk->text(), u"Close"_s);
-        EXPECT_EQ(w.RichEdit1->toPlainText(), u"ZR Virodi32  v6.27\n\nManual ZR Server\n"_s);
-        h = OpenHistory(w);
-        QTest::mouseClick(w.ButtonOk, Qt::LeftButton);
-    });
-    EXPECT_EQ(h.Title, u"Change list"_s);
-    EXPECT_EQ(h.Headers, QStringList({u"Version"_s, u"Date"_s, u"Description"_s}));
-    EXPECT_EQ(h.Ok, u"Close"_s);
+    EXPECT_EQ(WindowTexts(J), QStringList({u"About"_s, u"The terminals' control program"_s, u"Location:"_s,
+                                           u"Changes"_s, u"Close"_s, u"ZR Virodi32  v6.27\n\nManual ZR Server\n"_s,
+                                           u"Change list"_s, u"Close"_s, u"Version"_s, u"Date"_s, u"Description"_s}));
 }
 
 // The translators' check mode marks what the dictionary gave.
@@ -221,19 +220,7 @@ TEST_F(AboutWindow, TheShippedCzechDictionaryAgreesWithTheDefaults)
     QTemporaryDir empty;
     TSeznamJazyku shipped(FDir.path());
     TSeznamJazyku none(empty.path());
-    auto texts = [this](TSeznamJazyku& aJazyky) {
-        TAboutForm1 about(nullptr, aJazyky, std::make_unique<TObjListOfSkupinaZmen>(), Options());
-        about.FillVirodi32Text();
-        TSeznamZmenForm history(nullptr, aJazyky);
-        QStringList all{about.windowTitle(),       about.LabelPopis->text(), about.LabelUmisteniPrg_Label->text(),
-                        about.ButtonZmeny->text(), about.ButtonOk->text(),   about.RichEdit1->toPlainText(),
-                        history.windowTitle(),     history.ButtonOk->text()};
-        for (int i = 0; i < 3; ++i) {
-            all << history.ListView1->headerItem()->text(i);
-        }
-        return all;
-    };
-    EXPECT_EQ(texts(shipped), texts(none));
+    EXPECT_EQ(WindowTexts(shipped), WindowTexts(none));
     EXPECT_TRUE(shipped.GetDictionaryMsg(u"cesky"_s, QString())->contains(u"1005"_s));
 }
 
