@@ -10,6 +10,10 @@ namespace MsgFormat {
 
 namespace {
 
+// Widths, precisions and indexes beyond any message: a translation that asks
+// for more cannot make the program build a huge text.
+constexpr qint64 kMaxNumber = 1000;
+
 bool IsInteger(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -43,12 +47,12 @@ bool ReadNumber(const QString& f, qsizetype& aPos, const QVariantList& aArgs, in
         if (aNext >= aArgs.size() || !IsInteger(aArgs.at(aNext))) {
             return false;
         }
-        aValue = std::max(0, aArgs.at(aNext++).toInt());
+        aValue = int(std::clamp<qint64>(aArgs.at(aNext++).toLongLong(), 0, kMaxNumber));
         return true;
     }
     qint64 value = -1;
     while (aPos < f.size() && f.at(aPos).isDigit() && f.at(aPos).unicode() < 128) {
-        value = std::min<qint64>((value < 0 ? 0 : value) * 10 + (f.at(aPos).unicode() - u'0'), 100000);
+        value = std::min<qint64>((value < 0 ? 0 : value) * 10 + (f.at(aPos).unicode() - u'0'), kMaxNumber);
         ++aPos;
     }
     aValue = int(value);

@@ -32,6 +32,8 @@ TEST(MsgFormat, FillsPlaceholdersAndReportsThoseThatDoNotFit)
         {u"%.3s|%s"_s, {u"abcdef"_s, 12}, true, u"abc|12"_s},
         {u"100%% hotovo"_s, {}, true, u"100% hotovo"_s},
         {u"bez argumentů"_s, {1, 2, 3}, true, u"bez argumentů"_s},
+        // A width beyond any message stops at a thousand.
+        {u"%99999999d"_s, {7}, true, QString(999, u' ') + u'7'},
         // Faults: the placeholder stays as it stands, the rest is filled.
         {u"%d ks, %s"_s, {u"pět"_s, u"x"_s}, false, u"%d ks, x"_s},
         {u"%s a %s"_s, {u"jen jeden"_s}, false, u"jen jeden a %s"_s},
