@@ -244,7 +244,16 @@ QString TDiagnosticLog::FormatEntry(const QDateTime& aTime, qint64 aProcId, quin
         QString dump;
         dump.reserve(aData.size() * 4 + aData.size() / kKoduNaRadek * 16);
         for (qsizetype i = 1; i <= aData.size(); ++i) {
-            dump += QString::number(aData.at(i - 1).unicode()).rightJustified(3, u'0') + u' ';
+            // Digits written in place: a large form's dump is a million codes.
+            char16_t digits[5];
+            int n = 0;
+            for (unsigned code = aData.at(i - 1).unicode(); code != 0 || n < 3; code /= 10) {
+                digits[n++] = char16_t(u'0' + code % 10);
+            }
+            while (n > 0) {
+                dump += QChar(digits[--n]);
+            }
+            dump += u' ';
             if (i % kKoduNaRadek == 0) {
                 dump += u" :"_s + QString::number(i - kKoduNaRadek + 1) + u".."_s + QString::number(i) + u"\r\n"_s;
             }
