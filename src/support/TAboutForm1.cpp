@@ -171,7 +171,7 @@ QString TAboutForm1::ManualAddress() const
 void TAboutForm1::FillVirodi32Text()
 {
     QString title;
-    MsgFormat::Format(u"%s  v%d.%.2d"_s, {u"ZR Virodi32"_s, kVerze, kPodVerze}, title);
+    MsgFormat::Format(u"%s  v%d.%.2d"_s, {FOptions.Program, FOptions.Verze, FOptions.PodVerze}, title);
     ShowFormattedText(FormattedText::kBold + title + FormattedText::kBold + u"\r\n\r\n"_s +
                       FormattedText::Link(Msg(1269, u"Příručka"_s) + u" ZR Server"_s, ManualAddress()));
 }

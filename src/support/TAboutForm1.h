@@ -14,18 +14,22 @@ class QPushButton;
 class QTextBrowser;
 class TSeznamJazyku;
 
-// What the about window points to, and how it opens it.
+// What the about window shows and points to, and how it opens it.
 struct TAboutOptions
 {
+    // The program and its version ("ZR Virodi32  v6.27").
+    QString Program{};
+    int Verze = 0;
+    int PodVerze = 0;
     // The manual; empty: the README in the program's folder.
-    QString ManualAddress;
+    QString ManualAddress{};
     // The maker's web site, opened by a click on the logo; empty: none.
-    QString WebAddress;
+    QString WebAddress{};
     // Opens an address or a folder with the system's default handler; empty:
     // the desktop's own.
-    std::function<bool(const QUrl&)> OpenUrl;
+    std::function<bool(const QUrl&)> OpenUrl{};
     // The language of the labels; empty: the dictionary's default.
-    QString Jazyk;
+    QString Jazyk{};
 };
 
 // The about window: the program, its version and its maker, a link to the
@@ -38,10 +42,6 @@ class TAboutForm1 final : public QDialog
     Q_DISABLE_COPY_MOVE(TAboutForm1)
 
 public:
-    // The terminal's version, as it announces itself to the server.
-    static constexpr int kVerze = 6;
-    static constexpr int kPodVerze = 27;
-
     // aSkupiny: the change history the window owns; null shows no "Změny".
     TAboutForm1(QWidget* aOwner, TSeznamJazyku& aJazyky, std::unique_ptr<TObjListOfSkupinaZmen> aSkupiny,
                 TAboutOptions aOptions = {});
@@ -55,7 +55,7 @@ public:
                            TAboutOptions aOptions = {});
 
     void SetTexts();
-    // The program's name and version and the manual's link.
+    // The program's name and version (of the options) and the manual's link.
     void FillVirodi32Text();
     void ShowFormattedText(const QString& aText);
     // The address the manual link points to.

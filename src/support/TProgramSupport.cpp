@@ -1,12 +1,13 @@
 #include "support/TProgramSupport.h"
 
-TProgramSupport::TProgramSupport(const QString& aProgramFolder)
-    : TProgramSupport(aProgramFolder, TLogSettings::ReadMachineStore())
+TProgramSupport::TProgramSupport(const QString& aProgramFolder, const TAboutOptions& aAbout)
+    : TProgramSupport(aProgramFolder, aAbout, TLogSettings::ReadMachineStore())
 {
 }
 
-TProgramSupport::TProgramSupport(const QString& aProgramFolder, const TLogSettings& aLogSettings)
-    : FLogSettings(aLogSettings), FJazyky(aProgramFolder)
+TProgramSupport::TProgramSupport(const QString& aProgramFolder, const TAboutOptions& aAbout,
+                                 const TLogSettings& aLogSettings)
+    : FLogSettings(aLogSettings), FJazyky(aProgramFolder), FAboutOptions(aAbout)
 {
     FJazyky.KontrolaPrekladu = FLogSettings.KontrolaPrekladu;
 }

@@ -14,10 +14,11 @@ class QWidget;
 class TProgramSupport final
 {
 public:
-    // aProgramFolder: the folder of the executable; the settings come from
-    // the machine-wide store.
-    explicit TProgramSupport(const QString& aProgramFolder);
-    TProgramSupport(const QString& aProgramFolder, const TLogSettings& aLogSettings);
+    // aProgramFolder: the folder of the executable; aAbout: the program and
+    // its version for the about window. The settings come from the
+    // machine-wide store.
+    TProgramSupport(const QString& aProgramFolder, const TAboutOptions& aAbout);
+    TProgramSupport(const QString& aProgramFolder, const TAboutOptions& aAbout, const TLogSettings& aLogSettings);
     TProgramSupport(const TProgramSupport&) = delete;
     TProgramSupport& operator=(const TProgramSupport&) = delete;
 

@@ -108,7 +108,8 @@ THistorie Read(TSeznamZmenForm& aForm)
 // history's title, OK button and column titles.
 QStringList WindowTexts(TSeznamJazyku& aJazyky)
 {
-    TAboutForm1 about(nullptr, aJazyky, std::make_unique<TObjListOfSkupinaZmen>());
+    TAboutForm1 about(nullptr, aJazyky, std::make_unique<TObjListOfSkupinaZmen>(),
+                      {.Program = u"ZR Virodi32"_s, .Verze = 6, .PodVerze = 27});
     about.FillVirodi32Text();
     TSeznamZmenForm history(nullptr, aJazyky);
     QStringList texts{about.windowTitle(),       about.LabelPopis->text(), about.LabelUmisteniPrg_Label->text(),
@@ -139,7 +140,7 @@ protected:
 
     TAboutOptions Options()
     {
-        TAboutOptions o;
+        TAboutOptions o{.Program = u"ZR Virodi32"_s, .Verze = 6, .PodVerze = 5};
         o.ManualAddress = u"https://example.invalid/virodi/prirucka.html"_s;
         o.OpenUrl = FOpened.Recorder();
         return o;
@@ -184,6 +185,9 @@ TEST_F(AboutWindow, WithoutALangFolderTheCzechDefaultsShow)
         EXPECT_TRUE(w.ButtonOk->isDefault());
         EXPECT_FALSE(w.cxImage1->pixmap().isNull());
         EXPECT_EQ(w.RichEdit1->lineWrapMode(), QTextEdit::NoWrap);
+        // The version as the caller gives it, the minor number in two digits.
+        EXPECT_TRUE(w.RichEdit1->toPlainText().startsWith(u"ZR Virodi32  v6.05\n"_s))
+            << w.RichEdit1->toPlainText().toStdString();
         QTest::keyClick(&w, Qt::Key_Escape); // the cancel button
     });
     // No dictionary was there, and none is made up.
