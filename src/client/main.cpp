@@ -1,8 +1,10 @@
+#include "client/ProgramVersion.h"
 #include "client/TClientSession.h"
 #include "client/TClientSettings.h"
 #include "client/TVirodi32Form.h"
 #include "support/TDesktopShell.h"
 #include "support/TMemoryPolicy.h"
+#include "support/TProgramSupport.h"
 #include "support/TScreenMonitor.h"
 #include "support/TTerminationSignal.h"
 
@@ -59,7 +61,7 @@ int main(int argc, char** argv)
     // The program scales by its own rules; Qt's automatic scaling would count twice.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ZR Virodi32"));
+    QApplication::setApplicationName(QString(kProgramTitle));
     TMemoryPolicy::ApplyToGui();
 
     TScreenMonitor monitor;
@@ -71,7 +73,11 @@ int main(int argc, char** argv)
 
     TDesktopShell shell;
     TClientSession link(settings, monitor, shell);
-    TVirodi32Form window(settings, link, monitor);
+    TProgramSupport support(QCoreApplication::applicationDirPath(),
+                            {.Program = QString(kProgramTitle), .Verze = kProgramVerze, .PodVerze = kProgramPodVerze});
+    TVirodi32FormServices services;
+    services.ShowAboutWindow = [&support](QWidget* parent) { support.ActionOProgramuExecute(parent); };
+    TVirodi32Form window(settings, link, monitor, std::move(services));
     // After the window has built each form: the previous form's memory goes
     // back to the system once things are quiet.
     TMemoryPolicy memory;

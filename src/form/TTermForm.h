@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/TFormTypes.h"
+#include "form/TGetMsgNo.h"
 #include "form/TReadResult.h"
 #include "form/TScannerDataType.h"
 #include "form/TTerminalInfo.h"
@@ -139,7 +140,19 @@ public:
     int Tag = 0;
 
     // --- The operator's answer (term data) ---------------------------------------
-    int ExitObjID = 0; // object ID, or -1 Esc, -2 scan, -3 camera, -4 chip, -5 refresh, -6 data device
+    // The object that ended the form (a button, a list, a combo box, a hot
+    // key), or one of the actions that no object ends.
+    enum TExitObjID
+    {
+        eoNovyRozmer = 0,   // the client's own answer after a change of the form size
+        eoEsc = -1,         // Esc on a form that allows it
+        eoScanner = -2,     // a barcode from the scanner or its emulator
+        eoKamera = -3,      // a picture confirmed on the camera panel
+        eoUserChip = -4,    // a chip held to the reader
+        eoAutoRefresh = -5, // the form's automatic refresh
+        eoComData = -6,     // a message of the data device
+    };
+    int ExitObjID = eoNovyRozmer;
     int ExitCode = 0;
     QString ExitParam;
     TScannerDataType ScannerDataType = sdtNic;
@@ -279,6 +292,15 @@ public:
     static constexpr qint64 kMaxScriptPictureBytes = 128 * 1024 * 1024;
     bool ReservePictureMemory(qint64 aBytes);
 
+    // --- Translation (server) ------------------------------------------------------------
+    // Translates the status text (in the default language) and every object's
+    // texts into Jazyk by their message numbers; each text falls back to the
+    // one it has.
+    void PrelozMsgNo(const QString& Jazyk, const TGetMsgNo& aGetMsgNo);
+    // The server's translation: with it, a script read in server mode is
+    // translated into the terminal's language as the reading ends.
+    void SetGetMsgNo(TGetMsgNo aGetMsgNo) { FGetMsgNo = std::move(aGetMsgNo); }
+
     // --- Term data ---------------------------------------------------------------------
     // The answer: DataForm, then one section per object that takes part.
     QString GenerujTermData();
@@ -310,4 +332,5 @@ private:
     int FHeight = 0;
     qint64 FPictureMemory = 0; // reserved by the pictures of the current reading
     std::vector<std::unique_ptr<TTFObject>> FObjects;
+    TGetMsgNo FGetMsgNo;
 };
