@@ -610,6 +610,12 @@ void TVirodi32Form::resizeEvent(QResizeEvent* event)
     FResize->WindowResized(*event);
 }
 
+void TVirodi32Form::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    FResize->WindowMoved();
+}
+
 void TVirodi32Form::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
