@@ -153,6 +153,8 @@ private:
     void SetStavClienta(TStavClienta state, const QString& statusText);
     // A scan, chip or data message came that the shown form does not take.
     void DeviceInputRefused();
+    // A text in the connection's status panel for ms, then the state again.
+    void FlashStatus(const QString& text, int ms);
 
     TClientSettings FSettings;
     TServerLink& FLink;
@@ -169,8 +171,10 @@ private:
     std::unique_ptr<TSerialDevices> FSerialDevices;
     std::unique_ptr<TSoundSink> FSoundSink;
     std::unique_ptr<TSounds> FSounds;
-    // "Kód nebyl přijat" stands in the state panel for a while, then the
-    // connection's state comes back.
+    // "Kód nebyl přijat" or a refused message stands in the state panel for
+    // a while, then the connection's state comes back.
+    static constexpr int kRefusedCodeStatusMs = 3000;
+    static constexpr int kRefusedMessageStatusMs = 15000;
     QTimer FStatusFlash;
     QString FStavText;
     std::unique_ptr<TSignPadDevice> FSignPad;

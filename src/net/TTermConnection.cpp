@@ -161,7 +161,7 @@ QString TTermConnection::RefusedMessageText(qint64 bodyLength)
 {
     constexpr qint64 kMiB = 1024 * 1024;
     // Rounded up, so that a message just over the limit never reads as equal to it.
-    return u"Zpráva ze serveru odmítnuta: %1 MB, nejvýše %2 MB"_s.arg((bodyLength + kMiB - 1) / kMiB)
+    return u"Odmítnuta zpráva %1 MB, nejvýše %2 MB"_s.arg((bodyLength + kMiB - 1) / kMiB)
         .arg(NetFrame::kMaxBodySize / kMiB);
 }
 

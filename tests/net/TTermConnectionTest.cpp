@@ -232,7 +232,7 @@ TEST_F(TTermConnectionTest, OversizeMessageIsRefusedAndTheConnectionStays)
     FPeer.SendRaw(FPeer.Frame(mtDefForm, u"[DefForm]\r\nID=3\r\n"_s, 1) + Header(qint32(length)));
     ASSERT_TRUE(refused.wait(kWaitMs));
     EXPECT_EQ(refused[0][0].toLongLong(), length);
-    EXPECT_EQ(refused[0][1].toString(), u"Zpráva ze serveru odmítnuta: 257 MB, nejvýše 256 MB"_s);
+    EXPECT_EQ(refused[0][1].toString(), u"Odmítnuta zpráva 257 MB, nejvýše 256 MB"_s);
 
     // The refused body goes by in pieces, the way a server writes it.
     const QByteArray chunk(8 * 1024 * 1024, 'x');
