@@ -33,12 +33,24 @@ bool TMemoryPolicy::ReleaseFreeMemory()
 TMemoryPolicy::TMemoryPolicy(QObject* parent) : QObject(parent)
 {
     FTrimTimer.setSingleShot(true);
-    FTrimTimer.setInterval(kTrimDelayMs);
-    connect(&FTrimTimer, &QTimer::timeout, this, [] { (void)ReleaseFreeMemory(); });
+    FTrimTimer.setInterval(kTrimIntervalMs);
+    connect(&FTrimTimer, &QTimer::timeout, this, &TMemoryPolicy::Trim);
 }
 
 void TMemoryPolicy::FormShown()
 {
-    // Restarted by every form: a quick succession of forms is trimmed once.
-    FTrimTimer.start();
+    // A refresh flood or a server that sends form after form is trimmed once
+    // a second, not after every form; the last of them once it is quiet.
+    if (!FSinceTrim.isValid() || FSinceTrim.elapsed() >= kTrimIntervalMs) {
+        Trim();
+    } else {
+        FTrimTimer.start();
+    }
+}
+
+void TMemoryPolicy::Trim()
+{
+    FTrimTimer.stop();
+    FSinceTrim.start();
+    (void)ReleaseFreeMemory();
 }

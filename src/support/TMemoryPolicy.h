@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -13,8 +14,9 @@
 //   library would otherwise raise that threshold after the first large block
 //   and serve later ones from the heap, where a single small block left
 //   behind pins the pages around it.
-// - Some time after a form is shown, free pages inside the heap go back to
-//   the system.
+// - After a form is shown, free pages inside the heap (the previous form's)
+//   go back to the system: at once when the last time was a while ago, else
+//   once the forms stop coming for a moment.
 // - Qt's cache of drawn style elements (button faces, frames) is bounded
 //   lower than Qt's default: a terminal's forms need few of them, and random
 //   sizes and colours would otherwise fill it for days.
@@ -28,8 +30,9 @@ public:
     static constexpr int kMmapThreshold = 128 * 1024;
     // Qt's pixmap cache, in kilobytes (Qt's default is 10240).
     static constexpr int kPixmapCacheKB = 2048;
-    // Quiet time after a form before free pages are given back.
-    static constexpr int kTrimDelayMs = 1000;
+    // Free pages are given back at most this often while forms keep coming,
+    // and once more when they have stopped for this long.
+    static constexpr int kTrimIntervalMs = 1000;
 
     // Sets the allocation thresholds; call it before the application object
     // exists, so that start-up allocations follow them as well.
@@ -42,9 +45,12 @@ public:
 
     explicit TMemoryPolicy(QObject* parent = nullptr);
 
-    // A form has been shown: free memory is given back once things are quiet.
+    // A form has been shown (and the previous one's controls are gone).
     void FormShown();
 
 private:
+    void Trim();
+
     QTimer FTrimTimer;
+    QElapsedTimer FSinceTrim;
 };
