@@ -36,6 +36,9 @@ public:
     // printed; empty when xdotool is missing.
     QString Xdo(const QStringList& aArguments) const;
     static bool XdotoolAvailable();
+    // The same on the display this process runs on (inside a test that
+    // RunThisTestUnderX started).
+    static QString XdoHere(const QStringList& aArguments);
 
     // The current process runs under this X server (as the child that
     // RunThisTestUnderX starts).
@@ -55,3 +58,21 @@ private:
 #define VIRODI_REQUIRE_XVFB(display)                                                                                   \
     if (!(display).Started())                                                                                          \
     GTEST_SKIP() << "no X server: " << (display).Error().toStdString()
+
+// First line of a test that drives real widgets with xdotool: outside X it
+// starts a private X server of `screen` ("1024x768x24"), runs this very test
+// again on it and ends; under X the test body goes on. Skips where Xvfb or
+// xdotool is missing.
+#define VIRODI_RUN_THIS_TEST_UNDER_X(screen)                                                                           \
+    if (!TXvfbDisplay::UnderX()) {                                                                                     \
+        if (!TXvfbDisplay::XdotoolAvailable())                                                                         \
+            GTEST_SKIP() << "xdotool is needed";                                                                       \
+        TXvfbDisplay display_(screen);                                                                                 \
+        VIRODI_REQUIRE_XVFB(display_);                                                                                 \
+        const ::testing::TestInfo* info_ = ::testing::UnitTest::GetInstance()->current_test_info();                    \
+        QString output_;                                                                                               \
+        EXPECT_TRUE(display_.RunThisTestUnderX(                                                                        \
+            QString::fromLatin1(info_->test_suite_name()) + u'.' + QString::fromLatin1(info_->name()), output_))       \
+            << output_.toStdString();                                                                                  \
+        return;                                                                                                        \
+    }

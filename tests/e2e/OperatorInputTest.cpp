@@ -1,0 +1,280 @@
+// What an operator does at the terminal with the pointer and the keyboard,
+// done on a real X server (Xvfb) with xdotool: the window system's focus,
+// activation and popup handling are on the path, which events sent straight
+// to a widget skip. Each test starts itself again under X.
+
+#include "TerminalFixture.h"
+#include "common/TXvfbDisplay.h"
+
+#include "client/TViewActions.h"
+#include "form/TTFButton.h"
+#include "form/TTFCheckBox.h"
+#include "form/TTFComboBox.h"
+#include "form/TTFEdit.h"
+#include "form/TTFKeyboard.h"
+#include "form/TTFMemo.h"
+#include "ui/TFormKeypad.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <optional>
+
+namespace {
+
+constexpr int kVkEsc = 27;
+const QString kScreen = u"1024x768x24"_s;
+
+// One key of a walk through a form, as QTest sends it and as xdotool names it.
+struct TStep
+{
+    const char* XKey;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    int FocusAfter;
+};
+
+} // namespace
+
+class OperatorInput : public TerminalFixture
+{
+protected:
+    // Outside X the test only starts itself again under X (see the first
+    // line of each test), and needs no terminal of its own.
+    void SetUp() override
+    {
+        if (TXvfbDisplay::UnderX()) {
+            TerminalFixture::SetUp();
+        }
+    }
+
+    // A click of the real pointer on aWidget, at aPos or in its middle.
+    static void Click(const QWidget* aWidget, std::optional<QPoint> aPos = {})
+    {
+        const QPoint global = aWidget->mapToGlobal(aPos.value_or(aWidget->rect().center()));
+        TXvfbDisplay::XdoHere(
+            {u"mousemove"_s, QString::number(global.x()), QString::number(global.y()), u"click"_s, u"1"_s});
+    }
+    // A key of the real keyboard, named as xdotool names it ("Tab", "shift+Tab").
+    static void Key(const QString& aKey) { TXvfbDisplay::XdoHere({u"key"_s, aKey}); }
+
+    bool WaitFor(const std::function<bool()>& aCondition) const { return QTest::qWaitFor(aCondition, kWaitMs); }
+};
+
+// The numeric keypad of a form types into the box that has the focus, and
+// that box keeps it: keys typed afterwards, and a tap on the form's free
+// space, change nothing about where the typing goes.
+TEST_F(OperatorInput, KeypadTypesIntoTheFocusedBoxWhichKeepsTheFocus)
+{
+    VIRODI_RUN_THIS_TEST_UNDER_X(kScreen);
+    constexpr int kJmeno = 10;
+    constexpr int kPocet = 11;
+    constexpr int kKlavesnice = 12;
+    TTermForm& f = NewForm(800);
+    Add<TTFEdit>(f, QRect(10, 10, 200, 24), kJmeno, u"Jmeno"_s);
+    Add<TTFEdit>(f, QRect(10, 40, 100, 24), kPocet, u"Pocet"_s, tvInteger);
+    Add<TTFKeyboard>(f, QRect(10, 80, 120, 96), kKlavesnice, u"Klavesnice"_s);
+    Show(f);
+    auto* pocet = Control<QLineEdit>(kPocet, fckEdit);
+    auto* keypad = Control<TFormKeypad>(kKlavesnice, fckGridPanel);
+    ASSERT_NE(pocet, nullptr);
+    ASSERT_NE(keypad, nullptr);
+    auto button = [&](const QString& aCaption) {
+        for (QAbstractButton* b : keypad->Buttons()) {
+            if (b->text() == aCaption) {
+                return b;
+            }
+        }
+        return static_cast<QAbstractButton*>(nullptr);
+    };
+
+    Click(pocet);
+    ASSERT_TRUE(WaitFor([&] { return FocusedID() == kPocet; }));
+    const struct
+    {
+        const char* Caption;
+        const char* Text;
+    } presses[] = {{"1", "1"}, {"2", "12"}, {"<-", "1"}, {"5", "15"}};
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.Caption);
+        Click(button(QString::fromUtf8(p.Caption)));
+        ASSERT_TRUE(WaitFor([&] { return pocet->text() == QString::fromUtf8(p.Text); }))
+            << "the box holds \"" << pocet->text().toStdString() << "\"";
+        EXPECT_EQ(FocusedID(), kPocet);
+    }
+    Key(u"0"_s);
+    ASSERT_TRUE(WaitFor([&] { return pocet->text() == u"150"_s; })) << "typed keys go nowhere";
+
+    // A tap on the free space below the keypad.
+    Click(Builder().PanelForm(), QPoint(200, 280));
+    Key(u"7"_s);
+    ASSERT_TRUE(WaitFor([&] { return pocet->text() == u"1507"_s; })) << "the tap took the focus away";
+
+    Window->SendFormAction(0);
+    ASSERT_TRUE(NextAnswer(f));
+    EXPECT_EQ(f.AktivniObjID, kPocet);
+    EXPECT_EQ(f.getEditID(kPocet)->Text(), u"1507"_s);
+    EXPECT_EQ(f.getEditID(kJmeno)->Text(), QString());
+}
+
+// Esc while a combo box's list is open closes the list and nothing else:
+// neither the form's Esc nor a button with Esc as its hot key answers.
+// The next Esc, with the list closed, does.
+TEST_F(OperatorInput, EscWithAListOpenOnlyClosesTheList)
+{
+    VIRODI_RUN_THIS_TEST_UNDER_X(kScreen);
+    constexpr int kSmena = 20;
+    constexpr int kZpet = 21;
+    struct TCase
+    {
+        const char* Name;
+        bool EscToExit;
+        bool EscButton;
+        int ExitObjID; // of the second Esc
+    };
+    const TCase cases[] = {
+        {"the form answers Esc", true, false, -1},
+        {"a button's hot key is Esc", false, true, kZpet},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTermForm& f = NewForm(810);
+        f.EscToExit = c.EscToExit;
+        auto* smena = Add<TTFComboBox>(f, QRect(10, 10, 150, 24), kSmena, u"Smena"_s);
+        smena->Items = {u"Ranní"_s, u"Odpolední"_s, u"Noční"_s};
+        if (c.EscButton) {
+            Add<TTFButton>(f, QRect(10, 280, 100, 30), kZpet, u"Zpet"_s, u"Zpět"_s)->HotKey = kVkEsc;
+        }
+        Show(f);
+        auto* box = Control<QComboBox>(kSmena, fckComboBox);
+        ASSERT_NE(box, nullptr);
+
+        Click(box);
+        ASSERT_TRUE(WaitFor([&] { return box->view()->isVisible(); })) << "the list did not open";
+        Key(u"Escape"_s);
+        ASSERT_TRUE(WaitFor([&] { return !box->view()->isVisible(); })) << "Esc did not close the list";
+        EXPECT_TRUE(Window->FormPanelEnabled()) << "Esc on the open list answered the form";
+
+        Key(u"Escape"_s);
+        ASSERT_TRUE(NextAnswer(f));
+        EXPECT_EQ(f.ExitObjID, c.ExitObjID);
+        EXPECT_EQ(f.AktivniObjID, kSmena);
+    }
+}
+
+// Ctrl with the keypad's +, - and * zooms in, out and back to 100 %, and
+// never types into the focused box, also where the view actions are locked.
+TEST_F(OperatorInput, CtrlWithKeypadKeysZoomsAndNeverTypes)
+{
+    VIRODI_RUN_THIS_TEST_UNDER_X(kScreen);
+    constexpr int kJmeno = 30;
+    TTermForm& f = NewForm(820);
+    Add<TTFEdit>(f, QRect(10, 10, 200, 24), kJmeno, u"Jmeno"_s);
+    Show(f);
+    auto* jmeno = Control<QLineEdit>(kJmeno, fckEdit);
+    ASSERT_EQ(FocusedID(), kJmeno);
+
+    const struct
+    {
+        const char* XKey;
+        int Meritko;
+    } steps[] = {
+        {"ctrl+KP_Add", 125},      {"ctrl+KP_Add", 150}, {"ctrl+KP_Subtract", 125},
+        {"ctrl+KP_Multiply", 100}, {"ctrl+KP_Add", 125}, {"ctrl+KP_Multiply", 100},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.XKey);
+        Key(QString::fromLatin1(s.XKey));
+        ASSERT_TRUE(WaitFor([&] { return Window->Meritko() == s.Meritko; })) << "zoom is " << Window->Meritko();
+    }
+    // A key the terminal does see afterwards, so that nothing is still on its way.
+    Key(u"x"_s);
+    ASSERT_TRUE(WaitFor([&] { return !jmeno->text().isEmpty(); }));
+    EXPECT_EQ(jmeno->text(), u"x"_s);
+
+    // Locked view actions: Ctrl with the keypad's plus does nothing at all.
+    Window->Actions().LockViewActions();
+    Key(u"ctrl+KP_Add"_s);
+    Key(u"y"_s);
+    ASSERT_TRUE(WaitFor([&] { return jmeno->text().size() == 2; }));
+    EXPECT_EQ(jmeno->text(), u"xy"_s);
+    EXPECT_EQ(Window->Meritko(), 100);
+}
+
+// Keys a control has no use for move the focus as on a dialog: Tab leaves a
+// memo and a date or time picker (it neither types a tab nor walks through
+// the picker's fields), Enter moves on from a picker that asks for it, and
+// the arrow keys move on from a check box as from a button. What the
+// operator entered stays as it was.
+class FocusWalk : public OperatorInput
+{
+protected:
+    static constexpr int kPoznamka = 40;
+    static constexpr int kDatum = 41;
+    static constexpr int kCas = 42;
+    static constexpr int kPrvni = 43;
+    static constexpr int kDruha = 44;
+    static constexpr int kKonec = 45;
+
+    void Walk(const std::function<void(const TStep&)>& aPress)
+    {
+        TTermForm& f = NewForm(830);
+        Add<TTFMemo>(f, QRect(10, 10, 200, 40), kPoznamka, u"Poznamka"_s)->SetText(u"Stroj S1"_s);
+        auto* datum = Add<TTFEdit>(f, QRect(10, 60, 120, 24), kDatum, u"Datum"_s, tvDate);
+        datum->SetText(u"13.12.2026"_s);
+        datum->EnterAsTab = true;
+        Add<TTFEdit>(f, QRect(10, 90, 80, 24), kCas, u"Cas"_s, tvTime)->SetText(u"07:15"_s);
+        Add<TTFCheckBox>(f, QRect(10, 120, 150, 24), kPrvni, u"Prvni"_s, u"První"_s);
+        Add<TTFCheckBox>(f, QRect(10, 150, 150, 24), kDruha, u"Druha"_s, u"Druhá"_s);
+        Add<TTFEdit>(f, QRect(10, 180, 200, 24), kKonec, u"Konec"_s);
+        Show(f);
+        ASSERT_EQ(FocusedID(), kPoznamka);
+
+        const TStep steps[] = {
+            {"Tab", Qt::Key_Tab, Qt::NoModifier, kDatum},
+            {"Tab", Qt::Key_Tab, Qt::NoModifier, kCas},
+            {"shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, kDatum},
+            {"Return", Qt::Key_Return, Qt::NoModifier, kCas},
+            {"Tab", Qt::Key_Tab, Qt::NoModifier, kPrvni},
+            {"Right", Qt::Key_Right, Qt::NoModifier, kDruha},
+            {"Left", Qt::Key_Left, Qt::NoModifier, kPrvni},
+            {"Down", Qt::Key_Down, Qt::NoModifier, kDruha},
+            {"Down", Qt::Key_Down, Qt::NoModifier, kKonec},
+            {"shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, kDruha},
+            {"Up", Qt::Key_Up, Qt::NoModifier, kPrvni},
+        };
+        for (const TStep& s : steps) {
+            SCOPED_TRACE(s.XKey);
+            aPress(s);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return FocusedID() == s.FocusAfter; }, kWaitMs))
+                << "the focus is on " << FocusedID() << ", not on " << s.FocusAfter;
+        }
+        Window->SendFormAction(0);
+        ASSERT_TRUE(NextAnswer(f));
+        EXPECT_EQ(f.getMemoID(kPoznamka)->Text(), u"Stroj S1"_s);
+        EXPECT_EQ(f.getEditID(kDatum)->Text(), u"13.12.2026"_s);
+        EXPECT_EQ(f.getEditID(kCas)->Text(), u"07:15"_s);
+        EXPECT_FALSE(f.getCheckBoxID(kPrvni)->Checked);
+        EXPECT_FALSE(f.getCheckBoxID(kDruha)->Checked);
+    }
+};
+
+TEST_F(FocusWalk, KeysMoveOnFromPickersMemosAndCheckBoxes)
+{
+    if (TXvfbDisplay::UnderX()) {
+        GTEST_SKIP() << "the walk with synthetic keys runs offscreen";
+    }
+    TerminalFixture::SetUp();
+    Walk([this](const TStep& s) { Press(s.Key, s.Modifiers); });
+}
+
+TEST_F(FocusWalk, KeysMoveOnFromPickersMemosAndCheckBoxesUnderX)
+{
+    VIRODI_RUN_THIS_TEST_UNDER_X(kScreen);
+    Walk([](const TStep& s) { Key(QString::fromLatin1(s.XKey)); });
+}
