@@ -1,6 +1,7 @@
 #include "client/TClientSession.h"
 #include "client/TClientSettings.h"
 #include "client/TVirodi32Form.h"
+#include "support/QtTranslations.h"
 #include "support/TDesktopShell.h"
 #include "support/TScreenMonitor.h"
 #include "support/TTerminationSignal.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZR Virodi32"));
+    InstallQtTranslations(app);
 
     TScreenMonitor monitor;
     TClientSettings settings;
