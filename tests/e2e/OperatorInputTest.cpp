@@ -7,13 +7,17 @@
 #include "common/TXvfbDisplay.h"
 
 #include "client/TViewActions.h"
+#include "form/TTFBrowser.h"
 #include "form/TTFButton.h"
 #include "form/TTFCheckBox.h"
 #include "form/TTFComboBox.h"
 #include "form/TTFEdit.h"
 #include "form/TTFKeyboard.h"
+#include "form/TTFLabel.h"
 #include "form/TTFMemo.h"
 #include "ui/TFormKeypad.h"
+#include "ui/TFormScrollBox.h"
+#include "ui/TFormWheelScroll.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -22,6 +26,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <optional>
 
@@ -59,6 +64,13 @@ protected:
         const QPoint global = aWidget->mapToGlobal(aPos.value_or(aWidget->rect().center()));
         TXvfbDisplay::XdoHere(
             {u"mousemove"_s, QString::number(global.x()), QString::number(global.y()), u"click"_s, u"1"_s});
+    }
+    // One notch of the real wheel, towards the operator, over aWidget's middle.
+    static void WheelDown(const QWidget* aWidget)
+    {
+        const QPoint global = aWidget->mapToGlobal(aWidget->rect().center());
+        TXvfbDisplay::XdoHere(
+            {u"mousemove"_s, QString::number(global.x()), QString::number(global.y()), u"click"_s, u"5"_s});
     }
     // A key of the real keyboard, named as xdotool names it ("Tab", "shift+Tab").
     static void Key(const QString& aKey) { TXvfbDisplay::XdoHere({u"key"_s, aKey}); }
@@ -204,6 +216,67 @@ TEST_F(OperatorInput, CtrlWithKeypadKeysZoomsAndNeverTypes)
     ASSERT_TRUE(WaitFor([&] { return jmeno->text().size() == 2; }));
     EXPECT_EQ(jmeno->text(), u"xy"_s);
     EXPECT_EQ(Window->Meritko(), 100);
+}
+
+// The wheel scrolls the form wherever the pointer is, except over a list
+// view and over the combo box that has the focus, which take it themselves.
+// The controls it passes over keep their values and do not take the focus.
+TEST_F(OperatorInput, WheelScrollsTheFormExceptOverAListAndTheFocusedComboBox)
+{
+    VIRODI_RUN_THIS_TEST_UNDER_X(kScreen);
+    constexpr int kJmeno = 50;
+    constexpr int kBezData = 51;
+    constexpr int kDatum = 52;
+    constexpr int kCas = 53;
+    constexpr int kSmena = 54;
+    constexpr int kSeznam = 55;
+    TTermForm& f = NewForm(840);
+    Add<TTFEdit>(f, QRect(10, 10, 200, 24), kJmeno, u"Jmeno"_s);
+    Add<TTFEdit>(f, QRect(10, 40, 120, 24), kBezData, u"BezData"_s, tvDate);
+    Add<TTFEdit>(f, QRect(10, 70, 120, 24), kDatum, u"Datum"_s, tvDate)->SetText(u"13.12.2026"_s);
+    Add<TTFEdit>(f, QRect(10, 100, 80, 24), kCas, u"Cas"_s, tvTime)->SetText(u"07:15"_s);
+    auto* smena = Add<TTFComboBox>(f, QRect(10, 130, 150, 24), kSmena, u"Smena"_s);
+    smena->Items = {u"Ranní"_s, u"Odpolední"_s, u"Noční"_s};
+    smena->Text = u"Ranní"_s;
+    auto* seznam = Add<TTFBrowser>(f, QRect(0, 160, 240, 100), kSeznam, u"Seznam"_s);
+    seznam->AddColumn(u"Kod"_s, u"Kód"_s, 100);
+    for (int row = 0; row < 40; ++row) {
+        seznam->AddItem()->WriteData(0, u"R%1"_s.arg(row));
+    }
+    Add<TTFLabel>(f, QRect(0, 900, 240, 20), 56, u"Dole"_s, u"Konec formuláře"_s);
+    Show(f);
+    ASSERT_EQ(FocusedID(), kJmeno);
+    QScrollBar* bar = Window->ScrollBoxPanel()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 100);
+    const int step = TFormWheelScroll::WheelStep();
+
+    int expected = 0;
+    for (const int id : {kBezData, kDatum, kCas, kSmena}) {
+        SCOPED_TRACE(id);
+        WheelDown(Builder().FindFormControl(id, fckNone));
+        expected += step;
+        ASSERT_TRUE(WaitFor([&] { return bar->value() == expected; })) << "the form is at " << bar->value();
+        EXPECT_EQ(FocusedID(), kJmeno) << "the wheel moved the focus";
+    }
+    auto* list = Control<QAbstractItemView>(kSeznam, fckListView);
+    WheelDown(list);
+    ASSERT_TRUE(WaitFor([&] { return list->verticalScrollBar()->value() > 0; })) << "the list did not scroll";
+    EXPECT_EQ(bar->value(), expected);
+    EXPECT_EQ(FocusedID(), kJmeno);
+
+    // The combo box with the focus takes the wheel: its next entry.
+    auto* box = Control<QComboBox>(kSmena, fckComboBox);
+    box->setFocus();
+    WheelDown(box);
+    ASSERT_TRUE(WaitFor([&] { return box->currentIndex() == 1; }));
+    EXPECT_EQ(bar->value(), expected);
+
+    Window->SendFormAction(0);
+    ASSERT_TRUE(NextAnswer(f));
+    EXPECT_EQ(f.getEditID(kBezData)->Text(), QString()) << "a blank date stays blank";
+    EXPECT_EQ(f.getEditID(kDatum)->Text(), u"13.12.2026"_s);
+    EXPECT_EQ(f.getEditID(kCas)->Text(), u"07:15"_s);
+    EXPECT_EQ(f.getComboBoxID(kSmena)->Text, u"Odpolední"_s);
 }
 
 // Keys a control has no use for move the focus as on a dialog: Tab leaves a
