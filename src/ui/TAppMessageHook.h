@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
 class QKeyEvent;
 class QWidget;
@@ -26,8 +28,8 @@ class TTFButton;
 //   its day, month and year), and the arrow keys move on from a check box
 //   as they do from a button.
 //
-// Only while the main window is the active window and the form panel is
-// enabled. A hardware key press passes the filter several times (the
+// Only while the main window is the active window and the shown form waits
+// for the operator. A hardware key press passes the filter several times (the
 // window, the focused widget, its parents): the hook acts on the focused
 // widget's stage only. Its ShortcutOverride stage makes the window's
 // short-cuts (Esc, F11, F12, ...) give way to a key the hook will act on.
@@ -60,9 +62,12 @@ public:
         int ExitObjID = 0;
     };
 
-    // aMainWindow: the window whose activity lets keys through; the form
-    // panel and the shown form come from the builder. Both outlive the hook.
-    TAppMessageHook(TFormBuilder& aBuilder, QWidget* aMainWindow, QObject* aParent = nullptr);
+    // aMainWindow: the window whose activity lets keys through; aFormWaiting
+    // tells whether the shown form waits for the operator (it takes no keys
+    // once answered or under another panel); the shown form comes from the
+    // builder. The builder and the window outlive the hook.
+    TAppMessageHook(TFormBuilder& aBuilder, QWidget* aMainWindow, std::function<bool()> aFormWaiting,
+                    QObject* aParent = nullptr);
     ~TAppMessageHook() override;
 
     // Puts the hook in front of the application's event handling; Remove
@@ -100,6 +105,7 @@ private:
 
     TFormBuilder& FBuilder;
     QPointer<QWidget> FMainWindow;
+    std::function<bool()> FFormWaiting;
     bool FInstalled = false;
     // Set while a Tab the hook makes travels; the hook lets it pass.
     bool FRewriting = false;
