@@ -91,6 +91,9 @@ bool TExitPassPanel::eventFilter(QObject* watched, QEvent* event)
     if (watched == FEdit && event->type() == QEvent::MouseButtonDblClick) {
         Q_EMIT EditDoubleClicked(FEdit);
     }
+    if ((watched == this || watched == FLabel) && event->type() == QEvent::MouseButtonPress) {
+        Q_EMIT PanelClicked();
+    }
     return QFrame::eventFilter(watched, event);
 }
 

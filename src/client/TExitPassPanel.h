@@ -42,6 +42,8 @@ Q_SIGNALS:
     void ButtonExitPassZpetClicked();
     // A double click on the password edit (the on-screen keyboard opens for it).
     void EditDoubleClicked(QWidget* edit);
+    // A click on the panel's free area (or its label).
+    void PanelClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -71,4 +71,6 @@ Q_SIGNALS:
     // A camera button of the waiting form was pressed: the camera panel
     // becomes the active panel and the capture starts for that button.
     void CameraPanelDue(QWidget* aActivatingButton);
+    // A click on the form panel's free area.
+    void PanelFormClicked();
 };

@@ -93,6 +93,7 @@ TFormPresenter::TFormPresenter(QWidget& aMainWindow, TFormScrollBox& aScrollBoxP
             [keyboard] { keyboard->ShowVirtualKeyboard(false, nullptr); });
     connect(b, &TFormBuilder::EscToExitChanged, this, &TFormPresentation::EscToExitChanged);
     connect(b, &TFormBuilder::ActivatePanelDue, this, &TFormPresentation::FormPanelDue);
+    connect(b, &TFormBuilder::PanelFormClicked, this, &TFormPresentation::PanelFormClicked);
     connect(b, &TFormBuilder::FormBuilt, this, [this](bool aOnlyRelayout) {
         // The build has switched painting on again.
         if (!aOnlyRelayout) {

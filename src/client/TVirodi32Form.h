@@ -96,6 +96,9 @@ public:
     void ActivatePanel(QWidget* panel);
     // Ends the shown form through the form presentation.
     void SendFormAction(int ExitObjID);
+    // A click on the free area of the form panel or the exit-password panel:
+    // in keyboard modes 1 and 3 the on-screen keyboards go.
+    void PanelFormClick();
 
     // --- Device input (through the form presentation) --------------------------------
     void ScannerInput(TScannerDataType TypKodu, const QString& Kod);

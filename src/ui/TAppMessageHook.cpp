@@ -17,8 +17,6 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 using namespace TVirtualKeys;
 
@@ -260,10 +258,8 @@ TAppMessageHook::TDecision TAppMessageHook::DialogKey(QWidget* aFocus, const QKe
     const int key = aEvent.key();
     const bool tab = key == Qt::Key_Tab && modifiers == Qt::NoModifier;
     const bool backTab = key == Qt::Key_Backtab || (key == Qt::Key_Tab && modifiers == Qt::ShiftModifier);
-    // A date or time picker would walk through its fields, a memo would
-    // type a tab character that then travels to the server.
-    if (qobject_cast<QDateTimeEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
-        qobject_cast<QTextEdit*>(control)) {
+    // A date or time picker would walk through its fields.
+    if (qobject_cast<QDateTimeEdit*>(control)) {
         if (tab) {
             return {hkFocusNext, 0};
         }

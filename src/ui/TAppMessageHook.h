@@ -25,8 +25,8 @@ class TTFButton;
 //   (the focus moves on; nothing is sent);
 // - as on a dialog, keys that a control has no use for move the focus: Tab
 //   and Shift+Tab leave a date or time picker (instead of walking through
-//   its day, month and year), and the arrow keys move on from a check box
-//   as they do from a button.
+//   its day, month and year), Enter-as-Tab too, and the arrow keys move on
+//   from a check box as they do from a button.
 //
 // Only while the main window is the active window and the shown form waits
 // for the operator. A hardware key press passes the filter several times (the

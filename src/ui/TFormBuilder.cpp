@@ -196,5 +196,8 @@ bool TFormBuilder::eventFilter(QObject* aWatched, QEvent* aEvent)
     if (aWatched == FPanelForm && aEvent->type() == QEvent::KeyPress) {
         return HandleDialogKey(static_cast<QKeyEvent*>(aEvent));
     }
+    if (aWatched == FPanelForm && aEvent->type() == QEvent::MouseButtonPress) {
+        Q_EMIT PanelFormClicked();
+    }
     return false;
 }

@@ -125,6 +125,9 @@ Q_SIGNALS:
     void ActivatePanelDue();
     // A build or re-layout has ended and painting is on again.
     void FormBuilt(bool aOnlyRelayout);
+    // A click on the form panel's free area (PanelFormClick), or on a control
+    // that leaves clicks to the panel (a label, a bevel).
+    void PanelFormClicked();
 
 protected:
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;

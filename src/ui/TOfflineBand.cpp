@@ -68,7 +68,7 @@ TOfflineBand::TOfflineBand(QWidget* aArea) : QWidget(aArea), FArea(aArea)
 
 void TOfflineBand::ConnectionLost()
 {
-    if (FDown) {
+    if (FDown || FStopped) {
         return;
     }
     FDown = true;
@@ -102,9 +102,17 @@ void TOfflineBand::FormArrived()
     hide();
     // Still down (a form read from a connection that broke right after):
     // the next delay starts now.
-    if (FDown) {
+    if (FDown && !FStopped) {
         FShowTimer.start();
     }
+}
+
+void TOfflineBand::Stop()
+{
+    FStopped = true;
+    FShowTimer.stop();
+    FDue = false;
+    hide();
 }
 
 void TOfflineBand::SetMeritko(int aMeritko)

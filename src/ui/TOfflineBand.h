@@ -37,6 +37,9 @@ public:
     void Connected();
     // A form has arrived: the band goes.
     void FormArrived();
+    // The terminal tries no more (the server was rejected): no band, now or
+    // later, whatever the form area shows instead.
+    void Stop();
 
     // Zoom in percent: the band's text grows with the form's.
     void SetMeritko(int aMeritko);
@@ -68,4 +71,5 @@ private:
     int FMeritko = 100;
     bool FDown = false;
     bool FDue = false;
+    bool FStopped = false;
 };

@@ -6,6 +6,7 @@
 #include "TerminalFixture.h"
 #include "common/TXvfbDisplay.h"
 
+#include "client/TServerLinkRecorder.h"
 #include "client/TViewActions.h"
 #include "form/TTFBrowser.h"
 #include "form/TTFButton.h"
@@ -17,16 +18,22 @@
 #include "form/TTFMemo.h"
 #include "ui/TFormKeypad.h"
 #include "ui/TFormScrollBox.h"
+#include "ui/TFormTouchStyle.h"
 #include "ui/TFormWheelScroll.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionSpinBox>
+#include <QTableView>
+#include <QTimeEdit>
 
 #include <optional>
 
@@ -278,6 +285,145 @@ TEST_F(OperatorInput, WheelScrollsTheFormExceptOverAListAndTheFocusedComboBox)
     EXPECT_EQ(f.getEditID(kCas)->Text(), u"07:15"_s);
     EXPECT_EQ(f.getComboBoxID(kSmena)->Text, u"Odpolední"_s);
 }
+
+// The date picker's drop-down button opens a calendar whose days a finger
+// can hit, on the screen; a tap on a day takes that day.
+TEST_F(OperatorInput, TheDropDownButtonOpensACalendarLargeEnoughToTap)
+{
+    VIRODI_RUN_THIS_TEST_UNDER_X(kScreen);
+    constexpr int kDatum = 60;
+    TTermForm& f = NewForm(850);
+    Add<TTFEdit>(f, QRect(10, 10, 200, 24), 61, u"Jmeno"_s);
+    Add<TTFEdit>(f, QRect(10, 150, 120, 24), kDatum, u"Datum"_s, tvDate)->SetText(u"13.12.2026"_s);
+    Show(f);
+    auto* picker = Control<QDateEdit>(kDatum, fckDateTimePicker);
+    ASSERT_NE(picker, nullptr);
+    const int touch = TFormTouchStyle::TouchSize(100, 96, {kWidth, kHeight});
+
+    // The drop-down button is the picker's right end, one touch size wide.
+    Click(picker, QPoint(picker->width() - touch / 2, picker->height() / 2));
+    QCalendarWidget* calendar = picker->calendarWidget();
+    ASSERT_TRUE(WaitFor([&] { return calendar->isVisible(); })) << "no calendar";
+    EXPECT_EQ(picker->date(), QDate(2026, 12, 13)) << "the button changed the date";
+    auto* days = calendar->findChild<QTableView*>();
+    ASSERT_NE(days, nullptr);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_GE(days->columnWidth(i), touch) << "column " << i;
+    }
+    for (int week = 1; week < days->model()->rowCount(); ++week) {
+        EXPECT_GE(days->rowHeight(week), touch) << "week " << week;
+    }
+    const QRect screen = picker->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(calendar->window()->frameGeometry()));
+
+    // The 24th: find its cell and tap it.
+    QModelIndex day;
+    for (int row = 1; row < days->model()->rowCount() && !day.isValid(); ++row) {
+        for (int column = 0; column < days->model()->columnCount(); ++column) {
+            const QModelIndex index = days->model()->index(row, column);
+            if (index.data().toInt() == 24 && row > 2) {
+                day = index;
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(day.isValid());
+    Click(days->viewport(), days->visualRect(day).center());
+    ASSERT_TRUE(WaitFor([&] { return !calendar->isVisible(); }));
+    EXPECT_EQ(picker->date(), QDate(2026, 12, 24));
+
+    Window->SendFormAction(0);
+    ASSERT_TRUE(NextAnswer(f));
+    EXPECT_EQ(f.getEditID(kDatum)->Text(), u"24.12.2026"_s);
+}
+
+// Qt's fixed-size parts of the form area grow with the zoom: the form area's
+// scroll bar (outside the form's own width) and a picker's arrows.
+TEST_F(OperatorInput, TheFormAreaIsTouchSizedAtEveryZoom)
+{
+    if (TXvfbDisplay::UnderX()) {
+        GTEST_SKIP() << "runs offscreen";
+    }
+    TerminalFixture::SetUp();
+    TTermForm& f = NewForm(860);
+    Add<TTFEdit>(f, QRect(10, 10, 80, 24), 70, u"Cas"_s, tvTime)->SetText(u"07:15"_s);
+    Add<TTFLabel>(f, QRect(0, 900, 240, 20), 71, u"Dole"_s, u"Konec formuláře"_s);
+    Show(f);
+    for (const int meritko : {100, 125, 150}) {
+        SCOPED_TRACE(meritko);
+        while (Window->Meritko() < meritko) {
+            Window->ActionZoomPlusExecute();
+        }
+        const int touch = TFormTouchStyle::TouchSize(meritko, 96, {kWidth, kHeight});
+        TFormScrollBox* area = Window->ScrollBoxPanel();
+        EXPECT_EQ(area->verticalScrollBar()->width(), touch);
+        EXPECT_EQ(area->ClientSize().width(), kWidth * meritko / 100) << "the bar takes none of the form's width";
+        auto* cas = Control<QTimeEdit>(70, fckDateTimePicker);
+        QStyleOptionSpinBox option;
+        option.initFrom(cas);
+        option.buttonSymbols = cas->buttonSymbols();
+        option.frame = true;
+        EXPECT_EQ(cas->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, cas).width(),
+                  std::min(touch, cas->width() / 2));
+    }
+}
+
+// A tap on the form's free space leaves the focus where it was, and hides
+// the on-screen keyboard in the modes that ask for it (1 and 3).
+class PanelClick : public OperatorInput, public ::testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        if (TXvfbDisplay::UnderX()) {
+            Services.MakeKeyboard = [this] { return std::make_unique<TVirtualKeyboardRecorder>(Calls); };
+            TClientSettings settings = Settings();
+            settings.K_VirtKlavesnice = GetParam();
+            Start(settings);
+        }
+    }
+
+    QStringList Calls;
+};
+
+TEST_P(PanelClick, KeepsTheFocusAndHidesTheKeyboardWhereTheModeSaysSo)
+{
+    VIRODI_RUN_THIS_TEST_UNDER_X(kScreen);
+    constexpr int kJmeno = 80;
+    constexpr int kPopis = 81;
+    TTermForm& f = NewForm(870);
+    Add<TTFEdit>(f, QRect(10, 10, 200, 24), kJmeno, u"Jmeno"_s);
+    Add<TTFLabel>(f, QRect(10, 60, 200, 20), kPopis, u"Popis"_s, u"Zadejte jméno."_s);
+    Show(f);
+    auto* jmeno = Control<QLineEdit>(kJmeno, fckEdit);
+    ASSERT_EQ(FocusedID(), kJmeno);
+    Calls.clear();
+
+    const bool hides = GetParam() == 1 || GetParam() == 3;
+    const struct
+    {
+        const char* Where;
+        QWidget* Widget;
+        QPoint At;
+        const char* Typed;
+    } taps[] = {
+        {"free space", Builder().PanelForm(), QPoint(200, 280), "a"},
+        {"a label", Control(kPopis, fckLabel), QPoint(20, 10), "ab"},
+    };
+    int hidden = 0;
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.Where);
+        Click(t.Widget, t.At);
+        Key(QString::fromLatin1(t.Typed).right(1));
+        ASSERT_TRUE(WaitFor([&] { return jmeno->text() == QString::fromLatin1(t.Typed); }))
+            << "typing went nowhere after the tap";
+        EXPECT_EQ(FocusedID(), kJmeno);
+        hidden += hides ? 1 : 0;
+        EXPECT_EQ(Calls.count(u"ShowVirtualKeyboard 0 -"_s), hidden) << Calls.join(u", "_s).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PanelClick, ::testing::Values(0, 1, 3));
 
 // Keys a control has no use for move the focus as on a dialog: Tab leaves a
 // memo and a date or time picker (it neither types a tab nor walks through
