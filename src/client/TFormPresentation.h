@@ -73,4 +73,7 @@ Q_SIGNALS:
     void CameraPanelDue(QWidget* aActivatingButton);
     // A click on the form panel's free area.
     void PanelFormClicked();
+    // A scan, chip or data message came while the shown form does not ask
+    // for that device or is no longer waiting: it was not sent.
+    void DeviceInputRefused();
 };

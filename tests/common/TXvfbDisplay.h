@@ -35,10 +35,10 @@ public:
     // Runs xdotool with the arguments on this display and returns what it
     // printed; empty when xdotool is missing.
     QString Xdo(const QStringList& aArguments) const;
-    static bool XdotoolAvailable();
-    // The same on the display this process runs on (inside a test that
-    // RunThisTestUnderX started).
+    // The same from a test that runs under X (RunThisTestUnderX): xdotool on
+    // the display of the current process.
     static QString XdoHere(const QStringList& aArguments);
+    static bool XdotoolAvailable();
 
     // The current process runs under this X server (as the child that
     // RunThisTestUnderX starts).
@@ -49,6 +49,8 @@ public:
     bool RunThisTestUnderX(const QString& aTestName, QString& aOutput, int aTimeoutMs = 120000) const;
 
 private:
+    static QString RunXdotool(const QStringList& aArguments, const QProcessEnvironment& aEnvironment);
+
     QProcess FXvfb;
     QString FDisplay;
     QString FError;
@@ -59,20 +61,17 @@ private:
     if (!(display).Started())                                                                                          \
     GTEST_SKIP() << "no X server: " << (display).Error().toStdString()
 
-// First line of a test that drives real widgets with xdotool: outside X it
-// starts a private X server of `screen` ("1024x768x24"), runs this very test
-// again on it and ends; under X the test body goes on. Skips where Xvfb or
-// xdotool is missing.
-#define VIRODI_RUN_THIS_TEST_UNDER_X(screen)                                                                           \
+// A test whose body needs a real X server and xdotool: outside X it runs
+// itself again on a private Xvfb (skipping when there is none) and returns;
+// under X it goes on with the body. aTestName: "Suite.Name".
+#define VIRODI_RERUN_UNDER_X(aTestName)                                                                                \
     if (!TXvfbDisplay::UnderX()) {                                                                                     \
-        if (!TXvfbDisplay::XdotoolAvailable())                                                                         \
+        TXvfbDisplay display;                                                                                          \
+        VIRODI_REQUIRE_XVFB(display);                                                                                  \
+        if (!TXvfbDisplay::XdotoolAvailable()) {                                                                       \
             GTEST_SKIP() << "xdotool is needed";                                                                       \
-        TXvfbDisplay display_(screen);                                                                                 \
-        VIRODI_REQUIRE_XVFB(display_);                                                                                 \
-        const ::testing::TestInfo* info_ = ::testing::UnitTest::GetInstance()->current_test_info();                    \
-        QString output_;                                                                                               \
-        EXPECT_TRUE(display_.RunThisTestUnderX(                                                                        \
-            QString::fromLatin1(info_->test_suite_name()) + u'.' + QString::fromLatin1(info_->name()), output_))       \
-            << output_.toStdString();                                                                                  \
+        }                                                                                                              \
+        QString output;                                                                                                \
+        EXPECT_TRUE(display.RunThisTestUnderX(QStringLiteral(aTestName), output)) << output.toStdString();             \
         return;                                                                                                        \
     }

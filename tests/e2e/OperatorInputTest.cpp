@@ -40,7 +40,6 @@
 namespace {
 
 constexpr int kVkEsc = 27;
-const QString kScreen = u"1024x768x24"_s;
 
 // One key of a walk through a form, as QTest sends it and as xdotool names it.
 struct TStep
@@ -90,7 +89,7 @@ protected:
 // space, change nothing about where the typing goes.
 TEST_F(OperatorInput, KeypadTypesIntoTheFocusedBoxWhichKeepsTheFocus)
 {
-    VIRODI_RUN_THIS_TEST_UNDER_X(kScreen);
+    VIRODI_RERUN_UNDER_X("OperatorInput.KeypadTypesIntoTheFocusedBoxWhichKeepsTheFocus");
     constexpr int kJmeno = 10;
     constexpr int kPocet = 11;
     constexpr int kKlavesnice = 12;
@@ -146,7 +145,7 @@ TEST_F(OperatorInput, KeypadTypesIntoTheFocusedBoxWhichKeepsTheFocus)
 // The next Esc, with the list closed, does.
 TEST_F(OperatorInput, EscWithAListOpenOnlyClosesTheList)
 {
-    VIRODI_RUN_THIS_TEST_UNDER_X(kScreen);
+    VIRODI_RERUN_UNDER_X("OperatorInput.EscWithAListOpenOnlyClosesTheList");
     constexpr int kSmena = 20;
     constexpr int kZpet = 21;
     struct TCase
@@ -190,7 +189,7 @@ TEST_F(OperatorInput, EscWithAListOpenOnlyClosesTheList)
 // never types into the focused box, also where the view actions are locked.
 TEST_F(OperatorInput, CtrlWithKeypadKeysZoomsAndNeverTypes)
 {
-    VIRODI_RUN_THIS_TEST_UNDER_X(kScreen);
+    VIRODI_RERUN_UNDER_X("OperatorInput.CtrlWithKeypadKeysZoomsAndNeverTypes");
     constexpr int kJmeno = 30;
     TTermForm& f = NewForm(820);
     Add<TTFEdit>(f, QRect(10, 10, 200, 24), kJmeno, u"Jmeno"_s);
@@ -230,7 +229,7 @@ TEST_F(OperatorInput, CtrlWithKeypadKeysZoomsAndNeverTypes)
 // The controls it passes over keep their values and do not take the focus.
 TEST_F(OperatorInput, WheelScrollsTheFormExceptOverAListAndTheFocusedComboBox)
 {
-    VIRODI_RUN_THIS_TEST_UNDER_X(kScreen);
+    VIRODI_RERUN_UNDER_X("OperatorInput.WheelScrollsTheFormExceptOverAListAndTheFocusedComboBox");
     constexpr int kJmeno = 50;
     constexpr int kBezData = 51;
     constexpr int kDatum = 52;
@@ -290,7 +289,7 @@ TEST_F(OperatorInput, WheelScrollsTheFormExceptOverAListAndTheFocusedComboBox)
 // can hit, on the screen; a tap on a day takes that day.
 TEST_F(OperatorInput, TheDropDownButtonOpensACalendarLargeEnoughToTap)
 {
-    VIRODI_RUN_THIS_TEST_UNDER_X(kScreen);
+    VIRODI_RERUN_UNDER_X("OperatorInput.TheDropDownButtonOpensACalendarLargeEnoughToTap");
     constexpr int kDatum = 60;
     TTermForm& f = NewForm(850);
     Add<TTFEdit>(f, QRect(10, 10, 200, 24), 61, u"Jmeno"_s);
@@ -370,60 +369,72 @@ TEST_F(OperatorInput, TheFormAreaIsTouchSizedAtEveryZoom)
 
 // A tap on the form's free space leaves the focus where it was, and hides
 // the on-screen keyboard in the modes that ask for it (1 and 3).
-class PanelClick : public OperatorInput, public ::testing::WithParamInterface<int>
+class PanelClick : public OperatorInput
 {
 protected:
-    void SetUp() override
+    // Each test starts its terminal in the keyboard mode it is about.
+    void SetUp() override {}
+
+    void TapsKeepTheFocus(int aMode)
     {
-        if (TXvfbDisplay::UnderX()) {
-            Services.MakeKeyboard = [this] { return std::make_unique<TVirtualKeyboardRecorder>(Calls); };
-            TClientSettings settings = Settings();
-            settings.K_VirtKlavesnice = GetParam();
-            Start(settings);
+        Services.MakeKeyboard = [this] { return std::make_unique<TVirtualKeyboardRecorder>(Calls); };
+        TClientSettings settings = Settings();
+        settings.K_VirtKlavesnice = aMode;
+        Start(settings);
+        constexpr int kJmeno = 80;
+        constexpr int kPopis = 81;
+        TTermForm& f = NewForm(870);
+        Add<TTFEdit>(f, QRect(10, 10, 200, 24), kJmeno, u"Jmeno"_s);
+        Add<TTFLabel>(f, QRect(10, 60, 200, 20), kPopis, u"Popis"_s, u"Zadejte jméno."_s);
+        Show(f);
+        auto* jmeno = Control<QLineEdit>(kJmeno, fckEdit);
+        ASSERT_EQ(FocusedID(), kJmeno);
+        Calls.clear();
+
+        const bool hides = aMode == 1 || aMode == 3;
+        const struct
+        {
+            const char* Where;
+            QWidget* Widget;
+            QPoint At;
+            const char* Typed;
+        } taps[] = {
+            {"free space", Builder().PanelForm(), QPoint(200, 280), "a"},
+            {"a label", Control(kPopis, fckLabel), QPoint(20, 10), "ab"},
+        };
+        int hidden = 0;
+        for (const auto& t : taps) {
+            SCOPED_TRACE(t.Where);
+            Click(t.Widget, t.At);
+            Key(QString::fromLatin1(t.Typed).right(1));
+            ASSERT_TRUE(WaitFor([&] { return jmeno->text() == QString::fromLatin1(t.Typed); }))
+                << "typing went nowhere after the tap";
+            EXPECT_EQ(FocusedID(), kJmeno);
+            hidden += hides ? 1 : 0;
+            EXPECT_EQ(Calls.count(u"ShowVirtualKeyboard 0 -"_s), hidden) << Calls.join(u", "_s).toStdString();
         }
     }
 
     QStringList Calls;
 };
 
-TEST_P(PanelClick, KeepsTheFocusAndHidesTheKeyboardWhereTheModeSaysSo)
+TEST_F(PanelClick, WithoutKeyboardsTheTapChangesNothing)
 {
-    VIRODI_RUN_THIS_TEST_UNDER_X(kScreen);
-    constexpr int kJmeno = 80;
-    constexpr int kPopis = 81;
-    TTermForm& f = NewForm(870);
-    Add<TTFEdit>(f, QRect(10, 10, 200, 24), kJmeno, u"Jmeno"_s);
-    Add<TTFLabel>(f, QRect(10, 60, 200, 20), kPopis, u"Popis"_s, u"Zadejte jméno."_s);
-    Show(f);
-    auto* jmeno = Control<QLineEdit>(kJmeno, fckEdit);
-    ASSERT_EQ(FocusedID(), kJmeno);
-    Calls.clear();
-
-    const bool hides = GetParam() == 1 || GetParam() == 3;
-    const struct
-    {
-        const char* Where;
-        QWidget* Widget;
-        QPoint At;
-        const char* Typed;
-    } taps[] = {
-        {"free space", Builder().PanelForm(), QPoint(200, 280), "a"},
-        {"a label", Control(kPopis, fckLabel), QPoint(20, 10), "ab"},
-    };
-    int hidden = 0;
-    for (const auto& t : taps) {
-        SCOPED_TRACE(t.Where);
-        Click(t.Widget, t.At);
-        Key(QString::fromLatin1(t.Typed).right(1));
-        ASSERT_TRUE(WaitFor([&] { return jmeno->text() == QString::fromLatin1(t.Typed); }))
-            << "typing went nowhere after the tap";
-        EXPECT_EQ(FocusedID(), kJmeno);
-        hidden += hides ? 1 : 0;
-        EXPECT_EQ(Calls.count(u"ShowVirtualKeyboard 0 -"_s), hidden) << Calls.join(u", "_s).toStdString();
-    }
+    VIRODI_RERUN_UNDER_X("PanelClick.WithoutKeyboardsTheTapChangesNothing");
+    TapsKeepTheFocus(0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, PanelClick, ::testing::Values(0, 1, 3));
+TEST_F(PanelClick, AKeyboardOnRequestGoes)
+{
+    VIRODI_RERUN_UNDER_X("PanelClick.AKeyboardOnRequestGoes");
+    TapsKeepTheFocus(1);
+}
+
+TEST_F(PanelClick, AnAutomaticKeyboardGoes)
+{
+    VIRODI_RERUN_UNDER_X("PanelClick.AnAutomaticKeyboardGoes");
+    TapsKeepTheFocus(3);
+}
 
 // Keys a control has no use for move the focus as on a dialog: Tab leaves a
 // memo and a date or time picker (it neither types a tab nor walks through
@@ -494,6 +505,6 @@ TEST_F(FocusWalk, KeysMoveOnFromPickersMemosAndCheckBoxes)
 
 TEST_F(FocusWalk, KeysMoveOnFromPickersMemosAndCheckBoxesUnderX)
 {
-    VIRODI_RUN_THIS_TEST_UNDER_X(kScreen);
+    VIRODI_RERUN_UNDER_X("FocusWalk.KeysMoveOnFromPickersMemosAndCheckBoxesUnderX");
     Walk([](const TStep& s) { Key(QString::fromLatin1(s.XKey)); });
 }
