@@ -9,9 +9,10 @@
 #include "client/TViewActions.h"
 #include "client/TWindowLayout.h"
 #include "client/TWindowResize.h"
-#include "devices/TCameraCaptureNone.h"
+#include "devices/TCameraPanel.h"
+#include "devices/TCameraSourceQt.h"
 #include "devices/TSerialDevicesNone.h"
-#include "devices/TSignPadNone.h"
+#include "devices/TSignPad.h"
 #include "form/TTermForm.h"
 #include "support/TDotazNaAdresuIPForm.h"
 #include "ui/TFormScrollBox.h"
@@ -113,11 +114,12 @@ void TVirodi32Form::MakeParts()
     }
     FSignPad = make(FServices.MakeSignPad);
     if (!FSignPad) {
-        FSignPad = std::make_unique<TSignPadNone>();
+        // The pad maker's library is looked for beside the program only.
+        FSignPad = std::make_unique<TSignPad>(QCoreApplication::applicationDirPath());
     }
     FCamera = make(FServices.MakeCamera, FControls->PanelCamera);
     if (!FCamera) {
-        FCamera = std::make_unique<TCameraCaptureNone>();
+        FCamera = std::make_unique<TCameraPanel>(FControls->PanelCamera, std::make_unique<TCameraSourceQt>());
     }
     FPresentation = make(FServices.MakePresentation, *FControls->ScrollBoxPanel);
     if (!FPresentation) {
@@ -255,10 +257,9 @@ void TVirodi32Form::ConnectParts()
         ActivatePanel(PanelForm());
         FPresentation->CameraPanelClosed(true, exitParam);
     });
-    connect(FCamera.get(), &TCameraCapture::Cancelled, this, [this] {
-        ActivatePanel(PanelForm());
-        FPresentation->CameraPanelClosed(false, QString());
-    });
+    connect(FCamera.get(), &TCameraCapture::Cancelled, this, [this] { CloseCameraPanel(); });
+    connect(FSignPad.get(), &TSignPadDevice::Error, this,
+            [this](const QString& text) { FServices.ShowError(this, text); });
 
     TSerialDevices* devices = FSerialDevices.get();
     connect(devices, &TSerialDevices::ScanReceived, this, &TVirodi32Form::ScannerInput);
@@ -364,7 +365,7 @@ void TVirodi32Form::ActionSaveScreenExecute()
 void TVirodi32Form::ActionEscToExitExecute()
 {
     if (CameraPanelEnabled()) {
-        ActivatePanel(PanelForm());
+        CloseCameraPanel();
         return;
     }
     if (isActiveWindow()) {
@@ -373,6 +374,14 @@ void TVirodi32Form::ActionEscToExitExecute()
 }
 
 // --- Panels ---------------------------------------------------------------------------
+
+void TVirodi32Form::CloseCameraPanel()
+{
+    // "Zpět" and Esc alike: back on the form, nothing sent, the camera
+    // button has the focus again.
+    ActivatePanel(PanelForm());
+    FPresentation->CameraPanelClosed(false, QString());
+}
 
 void TVirodi32Form::ActivatePanel(QWidget* panel)
 {

@@ -3,8 +3,8 @@
 #include "devices/CameraPicture.h"
 #include "devices/DevicesLog.h"
 #include "devices/TCameraSource.h"
-#include "ui/FormFont.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -12,58 +12,60 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Large enough for a gloved finger before the window sets its own height.
+// Large enough for a gloved finger.
 constexpr int kDefaultButtonHeight = 40;
 
-// The picture area: the shown picture scaled to fit, centred on dark grey,
-// as a viewfinder.
+// The picture area: the picture scaled to fit, centred on dark grey, as a
+// viewfinder.
 class TCameraView final : public QWidget
 {
 public:
-    TCameraView(std::function<const QImage&()> aShown, QWidget* aParent) : QWidget(aParent), FShown(std::move(aShown))
+    using QWidget::QWidget;
+
+    void SetPicture(const QImage& aPicture)
     {
-        setAttribute(Qt::WA_OpaquePaintEvent);
+        FPicture = aPicture;
+        update();
     }
+    const QImage& Picture() const { return FPicture; }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter canvas(this);
         canvas.fillRect(rect(), QColor(64, 64, 64));
-        const QImage& picture = FShown();
-        if (picture.isNull()) {
+        if (FPicture.isNull()) {
             return;
         }
-        const QSize fitted = picture.size().scaled(size(), Qt::KeepAspectRatio);
+        const QSize fitted = FPicture.size().scaled(size(), Qt::KeepAspectRatio);
         const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
         canvas.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        canvas.drawImage(target, picture);
+        canvas.drawImage(target, FPicture);
     }
 
 private:
-    std::function<const QImage&()> FShown;
+    QImage FPicture;
 };
 
 } // namespace
 
-TCameraPanel::TCameraPanel(std::unique_ptr<TCameraSource> aCamera, QWidget* aParent)
-    : QFrame(aParent), FCamera(std::move(aCamera)), FCaption(new QLabel(this)),
-      FView(new TCameraView([this]() -> const QImage& { return Shown(); }, this)),
-      FButtonZachytitZahodit(new QPushButton(this)), FButtonOk(new QPushButton(u"OK"_s, this)),
-      FButtonZpet(new QPushButton(u"Zpět"_s, this))
+TCameraPanel::TCameraPanel(QWidget* aPanelCamera, std::unique_ptr<TCameraSource> aCamera, QObject* aParent)
+    : TCameraCapture(aParent), FCamera(std::move(aCamera)), FPanel(aPanelCamera), FCaption(new QLabel(aPanelCamera)),
+      FView(new TCameraView(aPanelCamera)), FButtonZachytitZahodit(new QPushButton(aPanelCamera)),
+      FButtonOk(new QPushButton(u"OK"_s, aPanelCamera)), FButtonZpet(new QPushButton(u"Zpět"_s, aPanelCamera))
 {
-    setObjectName(u"PanelCamera"_s);
-    setAutoFillBackground(true);
     FCaption->setObjectName(u"LabelCamera"_s);
     FCaption->setAlignment(Qt::AlignCenter);
-    FCaption->setFont(FormFontOfCellHeight(kCaptionHeight));
+    QFont captionFont(u"Tahoma"_s);
+    captionFont.setPixelSize(kCaptionHeight);
+    FCaption->setFont(captionFont);
     FView->setObjectName(u"ImageCamera"_s);
+    FView->setAttribute(Qt::WA_OpaquePaintEvent);
     FButtonZachytitZahodit->setObjectName(u"ButtonCameraZachytitZahodit"_s);
     FButtonOk->setObjectName(u"ButtonCameraOk"_s);
     FButtonZpet->setObjectName(u"ButtonCameraZpet"_s);
@@ -74,13 +76,14 @@ TCameraPanel::TCameraPanel(std::unique_ptr<TCameraSource> aCamera, QWidget* aPar
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         buttons->addWidget(button);
     }
-    auto* column = new QVBoxLayout(this);
+    auto* column = new QVBoxLayout(aPanelCamera);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
     column->addWidget(FCaption);
     column->addWidget(FView, 1);
     column->addLayout(buttons);
     SetButtonHeight(kDefaultButtonHeight);
+    aPanelCamera->installEventFilter(this);
 
     connect(FButtonZachytitZahodit, &QPushButton::clicked, this,
             [this] { ButtonCameraZachytitZahoditClick(FButtonZachytitZahodit); });
@@ -98,17 +101,23 @@ TCameraPanel::~TCameraPanel()
     StopCamera();
 }
 
-void TCameraPanel::StartCapture()
+void TCameraPanel::StartCapture(QWidget*)
 {
+    if (!FPanel) {
+        return;
+    }
     ButtonCameraZachytitZahoditClick(nullptr);
     FFrame = QImage();
     FLive = FCamera && FCamera->Start();
-    FView->update();
+    ShowPicture();
     FButtonZachytitZahodit->setFocus(Qt::OtherFocusReason);
 }
 
 void TCameraPanel::ButtonCameraZachytitZahoditClick(QObject* Sender)
 {
+    if (!FPanel) {
+        return;
+    }
     if (FTag == 1 || !Sender) {
         FCaption->setText(kCaptionNoPicture);
         FButtonZachytitZahodit->setText(u"Zachytit"_s);
@@ -124,7 +133,7 @@ void TCameraPanel::ButtonCameraZachytitZahoditClick(QObject* Sender)
         FTag = 1;
         FButtonOk->setEnabled(true);
     }
-    FView->update();
+    ShowPicture();
 }
 
 void TCameraPanel::ButtonCameraOkClick()
@@ -132,16 +141,19 @@ void TCameraPanel::ButtonCameraOkClick()
     if (FTag != 1 || FPicture.isNull()) {
         return;
     }
-    Q_EMIT Confirmed(CameraExitParam(FPicture));
+    Q_EMIT PictureConfirmed(CameraExitParam(FPicture));
 }
 
 void TCameraPanel::ButtonCameraZpetClick()
 {
-    Q_EMIT Back();
+    Q_EMIT Cancelled();
 }
 
 void TCameraPanel::SetButtonHeight(int aHeight)
 {
+    if (!FPanel) {
+        return;
+    }
     for (QPushButton* button : {FButtonZachytitZahodit, FButtonOk, FButtonZpet}) {
         button->setFixedHeight(std::max(1, aHeight));
     }
@@ -149,15 +161,17 @@ void TCameraPanel::SetButtonHeight(int aHeight)
 
 QString TCameraPanel::Caption() const
 {
-    return FCaption->text();
+    return FPanel ? FCaption->text() : QString();
 }
 
-void TCameraPanel::hideEvent(QHideEvent* event)
+bool TCameraPanel::eventFilter(QObject* aWatched, QEvent* aEvent)
 {
     // Whatever closed the panel (OK, Zpět, Esc, another panel), the camera
     // does not run behind the form.
-    StopCamera();
-    QFrame::hideEvent(event);
+    if (aWatched == FPanel && aEvent->type() == QEvent::Hide) {
+        StopCamera();
+    }
+    return TCameraCapture::eventFilter(aWatched, aEvent);
 }
 
 void TCameraPanel::FrameArrived(const QImage& aFrame)
@@ -167,7 +181,7 @@ void TCameraPanel::FrameArrived(const QImage& aFrame)
     }
     FFrame = aFrame;
     if (FTag == 0) {
-        FView->update();
+        ShowPicture();
     }
 }
 
@@ -177,7 +191,7 @@ void TCameraPanel::CameraFailed()
     qCWarning(lcDevices) << "camera panel goes on without the camera";
     FLive = false;
     FFrame = QImage();
-    FView->update();
+    ShowPicture();
 }
 
 void TCameraPanel::StopCamera()
@@ -189,7 +203,9 @@ void TCameraPanel::StopCamera()
     FFrame = QImage();
 }
 
-const QImage& TCameraPanel::Shown() const
+void TCameraPanel::ShowPicture()
 {
-    return FTag == 1 ? FPicture : FFrame;
+    if (FPanel) {
+        static_cast<TCameraView*>(FView)->SetPicture(FTag == 1 ? FPicture : FFrame);
+    }
 }

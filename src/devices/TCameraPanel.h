@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QFrame>
+#include "devices/TCameraCapture.h"
+#include "devices/TCameraSource.h"
+
 #include <QImage>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
 class QLabel;
 class QPushButton;
-class TCameraSource;
 
 // The camera panel (PanelCamera): it covers the form area while the operator
 // takes a picture for a form's camera button, may discard it and take it
@@ -18,10 +20,10 @@ class TCameraSource;
 // picture is taken, ":-)" once it is. With a working camera the panel shows
 // its live picture and "Zachytit" keeps the current frame; without one, or
 // when the camera fails, the picture is the placeholder (white, ":-)"). The
-// window decides what happens on "OK" (the action -3 with Confirmed's
-// ExitParam) and on "Zpět" (back to the form); the panel only stops the
-// camera whenever it is hidden.
-class TCameraPanel final : public QFrame
+// window decides what happens on "OK" (the action -3 with the picture) and
+// on "Zpět" (back to the form); the panel stops the camera whenever the
+// window hides it, whatever the reason.
+class TCameraPanel final : public TCameraCapture
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TCameraPanel)
@@ -29,16 +31,18 @@ class TCameraPanel final : public QFrame
 public:
     static inline const QString kCaptionNoPicture = QStringLiteral(":-(");
     static inline const QString kCaptionPicture = QStringLiteral(":-)");
-    // The caption's cell height in pixels.
+    // The caption's font size in pixels (face Tahoma).
     static constexpr int kCaptionHeight = 27;
 
-    // aCamera: the live picture, or none for a terminal without a camera.
-    explicit TCameraPanel(std::unique_ptr<TCameraSource> aCamera, QWidget* aParent = nullptr);
+    // Fills aPanelCamera (the window's frame over the form area) with the
+    // caption, the picture and the three buttons. aCamera: the live picture,
+    // or none for a terminal without a camera.
+    TCameraPanel(QWidget* aPanelCamera, std::unique_ptr<TCameraSource> aCamera, QObject* aParent = nullptr);
     ~TCameraPanel() override;
 
     // The panel as a camera button opens it: no picture, the live picture
     // running when there is a camera, the focus on "Zachytit".
-    void StartCapture();
+    void StartCapture(QWidget* aActivatingButton = nullptr) override;
 
     // "Zachytit" / "Zahodit"; with no sender the panel returns to its
     // no-picture state whatever it was in.
@@ -61,25 +65,21 @@ public:
     // The picture "OK" sends; null while none is taken.
     const QImage& Picture() const { return FPicture; }
 
-Q_SIGNALS:
-    // "OK" with a picture: aExitParam is the picture as the action -3 sends it.
-    void Confirmed(const QString& aExitParam);
-    // "Zpět": back to the form without sending anything.
-    void Back();
-
 protected:
-    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
 
 private:
     void FrameArrived(const QImage& aFrame);
     void CameraFailed();
     void StopCamera();
-    // What the picture area shows: the picture taken, else the live frame.
-    const QImage& Shown() const;
+    // The picture area shows the picture taken, else the live frame.
+    void ShowPicture();
 
     std::unique_ptr<TCameraSource> FCamera;
+    // The window's frame; its widgets go with it.
+    QPointer<QWidget> FPanel;
     QLabel* FCaption;
-    QWidget* FView;
+    QWidget* FView; // the picture area
     QPushButton* FButtonZachytitZahodit;
     QPushButton* FButtonOk;
     QPushButton* FButtonZpet;

@@ -35,11 +35,23 @@ const char16_t* Utf16(const QString& aText)
 
 } // namespace
 
-TSignPad::TSignPad(const QString& aFolder, QObject* aParent) : QObject(aParent)
+TSignPad::TSignPad(const QString& aFolder, QObject* aParent) : TSignPadDevice(aParent)
 {
     // Only the program's own folder: a library of that name found anywhere
     // else (the working folder, the system's search path) is not the pad's.
     FHandleDLL.setFileName(QDir(aFolder).absoluteFilePath(u"STPadLib"_s));
+}
+
+TSignPad::~TSignPad()
+{
+    FreeSignPad();
+}
+
+void TSignPad::CreateSignPad()
+{
+    if (FHandleDLL.isLoaded()) {
+        return;
+    }
     if (FHandleDLL.load()) {
         bool all = true;
         all &= Resolve(STControlExit, "STControlExit_stdcall");
@@ -65,7 +77,7 @@ TSignPad::TSignPad(const QString& aFolder, QObject* aParent) : QObject(aParent)
     ResetDevice();
 }
 
-TSignPad::~TSignPad()
+void TSignPad::FreeSignPad()
 {
     HideDotazNaPodpis(false);
     FPodpisStream.clear();
@@ -75,6 +87,7 @@ TSignPad::~TSignPad()
         }
         FHandleDLL.unload();
     }
+    FModulReady = false;
 }
 
 template <typename F>

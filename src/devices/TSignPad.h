@@ -1,8 +1,9 @@
 #pragma once
 
+#include "devices/TSignPadDevice.h"
+
 #include <QByteArray>
 #include <QLibrary>
-#include <QObject>
 #include <QString>
 
 #include <atomic>
@@ -15,15 +16,6 @@
 #else
 #define VIRODI_STPAD_CALL
 #endif
-
-// What the window has to do after a pad button was touched.
-enum TTypCallBack
-{
-    tcbNic = 0,    // nothing
-    tcbOK = 1,     // the request ended with a picture in PodpisStream
-    tcbSmazat = 2, // the pad was cleared; the request goes on
-    tcbZpet = 3,   // the request ended without a picture
-};
 
 // The electronic signature pad with its own small display, driven through
 // the pad maker's library "STPadLib" (STPadLib.dll, libSTPadLib.so) loaded
@@ -40,7 +32,7 @@ enum TTypCallBack
 // HotSpotTouched is emitted; everything else happens on that thread. The pad
 // itself never shows anything on the screen: a device that does not open is
 // reported through Error, and the window tells the operator.
-class TSignPad final : public QObject
+class TSignPad final : public TSignPadDevice
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TSignPad)
@@ -48,45 +40,41 @@ class TSignPad final : public QObject
 public:
     static inline const QString kSignPadError = QStringLiteral("SignPad error.");
 
-    // Loads the library from aFolder (the program's folder) and resets the
-    // pad: its display is erased and its backlight switched off. A missing
-    // library, a missing function or no pad attached leave the pad not Ready,
-    // silently.
+    // aFolder: where the library is looked for (the program's folder).
     explicit TSignPad(const QString& aFolder, QObject* aParent = nullptr);
-    // Ends a running request without a picture and unloads the library.
+    // FreeSignPad, if the window has not called it.
     ~TSignPad() override;
+
+    // Loads the library and resets the pad: its display is erased and its
+    // backlight switched off. A missing library, a missing function or no
+    // pad attached leave the pad not Ready, silently.
+    void CreateSignPad() override;
+    // Ends a running request without a picture and unloads the library.
+    void FreeSignPad() override;
 
     // The library is loaded with all its functions and a pad is attached.
     // The pad is counted anew on every call: it may be unplugged at any time.
-    bool Ready() const;
+    bool Ready() const override;
 
     // Starts a signature request for the signature box aIDDrawBox; a running
     // request ends first, without a picture. Nothing happens on a pad that is
     // not Ready; a pad that does not open emits Error.
-    void ShowDotazNaPodpis(int aIDDrawBox);
+    void ShowDotazNaPodpis(int aIDDrawBox) override;
     // Ends a running request; with aUlozPodpis the pad's picture is read into
     // PodpisStream (empty when the library gives none or an implausible one).
-    void HideDotazNaPodpis(bool aUlozPodpis);
+    void HideDotazNaPodpis(bool aUlozPodpis) override;
     // Reacts to the touched hot spot aParam of the running request.
-    TTypCallBack CallBack(int aParam);
+    TTypCallBack CallBack(int aParam) override;
 
     bool Aktivni() const { return FAktivni; }
     // The signature box of the last request (0 before any).
-    int IDDrawBox() const { return FIDDrawBox; }
+    int IDDrawBox() const override { return FIDDrawBox; }
     // The picture of the last request ended with "OK"; empty when none.
-    const QByteArray& PodpisStream() const { return FPodpisStream; }
+    QByteArray PodpisStream() const override { return FPodpisStream; }
 
     // Diagnostics: the library was found, and with all its functions.
     bool Loaded() const { return FHandleDLL.isLoaded(); }
     bool ModulReady() const { return FModulReady; }
-
-Q_SIGNALS:
-    // A hot spot of the running request was touched on the pad; the
-    // window's SignPadMessage answers it with CallBack.
-    void HotSpotTouched(int aHotSpot);
-    // The pad could not be opened for a request: the operator is told aText
-    // ("SignPad error.") in a modal message.
-    void Error(const QString& aText);
 
 private:
     using TStPadCallback = void(VIRODI_STPAD_CALL*)(std::int32_t nEvent, void* pData, std::int32_t nDatasize,

@@ -8,6 +8,7 @@
 #include "form/TPicture.h"
 
 #include <QCameraDevice>
+#include <QFrame>
 #include <QMediaDevices>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -54,7 +55,7 @@ public:
     }
 };
 
-QImage Frame(int width, int height, Qt::GlobalColor color)
+QImage Solid(int width, int height, Qt::GlobalColor color)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(color);
@@ -78,24 +79,29 @@ int Distance(const QColor& a, const QColor& b)
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
 }
 
+// The camera panel on a frame that stands for the window's PanelCamera.
 class CameraPanelTest : public ::testing::Test
 {
 protected:
     TCameraSourceFeed* Camera = nullptr;
+    std::unique_ptr<QFrame> Frame;
     std::unique_ptr<TCameraPanel> Panel;
     std::unique_ptr<QSignalSpy> Confirmed;
     std::unique_ptr<QSignalSpy> Back;
 
     void Make(bool hasCamera)
     {
+        Panel.reset();
+        Frame = std::make_unique<QFrame>();
+        Frame->setObjectName(u"PanelCamera"_s);
         auto camera = std::make_unique<TCameraSourceFeed>();
         camera->HasCamera = hasCamera;
         Camera = camera.get();
-        Panel = std::make_unique<TCameraPanel>(std::move(camera));
-        Panel->resize(240, 300);
-        Panel->show();
-        Confirmed = std::make_unique<QSignalSpy>(Panel.get(), &TCameraPanel::Confirmed);
-        Back = std::make_unique<QSignalSpy>(Panel.get(), &TCameraPanel::Back);
+        Panel = std::make_unique<TCameraPanel>(Frame.get(), std::move(camera));
+        Frame->resize(240, 300);
+        Frame->show();
+        Confirmed = std::make_unique<QSignalSpy>(Panel.get(), &TCameraCapture::PictureConfirmed);
+        Back = std::make_unique<QSignalSpy>(Panel.get(), &TCameraCapture::Cancelled);
         Panel->StartCapture();
     }
     void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -150,7 +156,7 @@ TEST(CameraPicture, StillsAreScaledToFit640x480KeepingProportions)
         {{480, 640}, {360, 480}}, {{1, 1000}, {1, 480}},     {{4000, 3000}, {640, 480}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CameraStill(Frame(c.Frame.width(), c.Frame.height(), Qt::red)).size(), c.Still)
+        EXPECT_EQ(CameraStill(Solid(c.Frame.width(), c.Frame.height(), Qt::red)).size(), c.Still)
             << c.Frame.width() << " x " << c.Frame.height();
     }
     EXPECT_TRUE(CameraStill(QImage()).isNull());
@@ -183,7 +189,7 @@ TEST_F(CameraPanelTest, CaptureDiscardCaptureOkSendsOnePicture)
 TEST_F(CameraPanelTest, ZpetAndReopeningStartOverWithoutSending)
 {
     Make(true);
-    Camera->Feed(Frame(640, 480, Qt::blue));
+    Camera->Feed(Solid(640, 480, Qt::blue));
     Click(Panel->ButtonCameraZachytitZahodit());
     ExpectState(1);
     Click(Panel->ButtonCameraZpet());
@@ -191,33 +197,40 @@ TEST_F(CameraPanelTest, ZpetAndReopeningStartOverWithoutSending)
     EXPECT_EQ(Confirmed->count(), 0);
 
     // The window hides the panel: the camera stops with it.
-    Panel->hide();
+    Frame->hide();
     EXPECT_FALSE(Camera->Running);
     EXPECT_EQ(Camera->Stops, 1);
     EXPECT_FALSE(Panel->Live());
 
-    Panel->show();
+    Frame->show();
     Panel->StartCapture();
     ExpectState(0);
     EXPECT_TRUE(Panel->Live());
     EXPECT_EQ(Camera->Starts, 2);
     EXPECT_EQ(Confirmed->count(), 0);
+
+    // The window's widgets go before the panel's driver at shutdown: a frame
+    // arriving in between finds no widget to paint on.
+    Frame.reset();
+    Camera->Feed(Solid(640, 480, Qt::blue));
+    Panel->StartCapture();
+    EXPECT_TRUE(Panel->Caption().isEmpty());
 }
 
 TEST_F(CameraPanelTest, ALiveCameraGivesItsFrameScaledToFit)
 {
     Make(true);
     ASSERT_TRUE(Panel->Live());
-    const QImage empty = Panel->grab().toImage();
-    Camera->Feed(Frame(1280, 720, Qt::red));
-    const QImage live = Panel->grab().toImage();
+    const QImage empty = Frame->grab().toImage();
+    Camera->Feed(Solid(1280, 720, Qt::red));
+    const QImage live = Frame->grab().toImage();
     EXPECT_NE(live, empty) << "the live picture is on the panel";
 
     Click(Panel->ButtonCameraZachytitZahodit());
     ExpectState(1);
     ASSERT_EQ(Panel->Picture().size(), QSize(640, 360));
     // Frames arriving after "Zachytit" do not change the picture taken.
-    Camera->Feed(Frame(1280, 720, Qt::green));
+    Camera->Feed(Solid(1280, 720, Qt::green));
     EXPECT_EQ(Panel->Picture().pixelColor(5, 5), QColor(Qt::red));
 
     Click(Panel->ButtonCameraOk());
@@ -245,7 +258,7 @@ TEST_F(CameraPanelTest, WithoutAFrameOrAfterAFailureThePlaceholderIsTaken)
         SCOPED_TRACE(c.Name);
         Make(c.HasCamera);
         if (c.Feed) {
-            Camera->Feed(Frame(640, 480, Qt::blue));
+            Camera->Feed(Solid(640, 480, Qt::blue));
         }
         if (c.Fail) {
             Camera->Fail();
@@ -258,7 +271,7 @@ TEST_F(CameraPanelTest, WithoutAFrameOrAfterAFailureThePlaceholderIsTaken)
 
     // A picture taken before the camera failed stays the picture.
     Make(true);
-    Camera->Feed(Frame(640, 480, Qt::blue));
+    Camera->Feed(Solid(640, 480, Qt::blue));
     Click(Panel->ButtonCameraZachytitZahodit());
     Camera->Fail();
     ExpectState(1);

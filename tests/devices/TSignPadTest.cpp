@@ -1,6 +1,6 @@
 #include "devices/TSignPad.h"
 
-#include "SimPad.h"
+#include "SimPadCalls.h"
 #include "common/QtPrinters.h"
 
 #include <QBuffer>
@@ -20,17 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Calls = std::vector<std::string>;
-
-Calls TakeCalls()
-{
-    Calls calls;
-    for (int i = 0; i < SimPad_CallCount(); ++i) {
-        calls.emplace_back(SimPad_Call(i));
-    }
-    SimPad_ClearCalls();
-    return calls;
-}
+using namespace SimPadCalls;
 
 QByteArray Bmp(int width, int height)
 {
@@ -42,55 +32,6 @@ QByteArray Bmp(int width, int height)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "BMP");
     return bytes;
-}
-
-void SetImage(const QByteArray& bytes)
-{
-    SimPad_SetImage(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<int>(bytes.size()));
-}
-
-// What a 320-pixel pad is told when a request starts (hot spots from 0).
-const Calls kRequest320 = {
-    "STDeviceGetCount()",
-    "STDeviceOpen(0, 1)",
-    "STDisplaySetBacklight(1)",
-    "STDisplayGetWidth()",
-    "STDisplaySetText(0, 24, 0, \"" + QString(100, QChar(0x00AF)).toStdString() + "\")",
-    "STDisplaySetTextInRect(0, 0, 106, 25, 4, \"Zpět\", 0)",
-    "STDisplaySetTextInRect(107, 0, 106, 25, 4, \"Smazat\", 0)",
-    "STDisplaySetTextInRect(213, 0, 0, 25, 4, \"OK\", 0)",
-    "STSensorSetSignRect(0, 25, 0, 0)",
-    "STSensorAddHotSpot(0, 0, 106, 25)",
-    "STSensorAddHotSpot(107, 0, 106, 25)",
-    "STSensorAddHotSpot(213, 0, 0, 25)",
-    "STControlSetCallback(callback, custom)",
-    "STSignatureStart()",
-};
-
-// A request's end: capture stopped, callback gone, display dark, device closed.
-const Calls kEndWithoutPicture = {
-    "STSignatureStop()",
-    "STControlSetCallback(null, null)",
-    "STDisplaySetBacklight(0)",
-    "STDeviceClose(0)",
-};
-
-Calls EndWithPicture(int size)
-{
-    return {
-        "STSignatureStop()",
-        "STControlSetCallback(null, null)",
-        "STDisplaySetBacklight(0)",
-        "STSignatureSaveAsStreamEx(null, &0, 300, 0, 0, 2, 0, 0, 0)",
-        "STSignatureSaveAsStreamEx(buffer, &" + std::to_string(size) + ", 300, 0, 0, 2, 0, 0, 0)",
-        "STDeviceClose(0)",
-    };
-}
-
-Calls Join(Calls a, const Calls& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 // A pad on the simulated library: the touches it reports are answered with
@@ -115,6 +56,7 @@ protected:
     {
         Pad.reset(); // one pad driver at a time, as in the program
         Pad = std::make_unique<TSignPad>(folder);
+        Pad->CreateSignPad();
         QObject::connect(Pad.get(), &TSignPad::HotSpotTouched, Pad.get(), [this](int hotSpot) {
             AnsweredOffMainThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
             Answers.push_back(Pad->CallBack(hotSpot));
@@ -165,14 +107,19 @@ TEST_F(SignPadTest, CreationResetsAnAttachedPadAndTheEndClosesTheLibrary)
         Create();
         EXPECT_TRUE(Pad->Loaded());
         EXPECT_TRUE(Pad->ModulReady());
-        EXPECT_EQ(TakeCalls(), c.AtCreation);
+        EXPECT_EQ(Take(), c.AtCreation);
         EXPECT_EQ(Pad->Ready(), c.Ready);
-        EXPECT_EQ(TakeCalls(), Calls{"STDeviceGetCount()"}); // asked anew on every call
+        EXPECT_EQ(Take(), Calls{"STDeviceGetCount()"}); // asked anew on every call
         EXPECT_EQ(SimPad_Backlight(), 0);
         EXPECT_FALSE(SimPad_DeviceOpen());
         EXPECT_TRUE(Errors.empty()) << "a reset tells the operator nothing";
+        // The window's shutdown, then the driver's own end: the library is
+        // ended once.
+        Pad->FreeSignPad();
+        EXPECT_EQ(Take(), Calls{"STControlExit()"});
+        EXPECT_FALSE(Pad->Ready());
         Pad.reset();
-        EXPECT_EQ(TakeCalls(), Calls{"STControlExit()"});
+        EXPECT_EQ(Take(), Calls{});
     }
 }
 
@@ -210,7 +157,7 @@ TEST_F(SignPadTest, MissingLibraryOrFunctionLeavesThePadNotReadyAndSilent)
     incomplete.unload();
 
     // Neither reached the simulated pad the other tests control.
-    EXPECT_EQ(TakeCalls(), Calls{});
+    EXPECT_EQ(Take(), Calls{});
 }
 
 TEST_F(SignPadTest, RequestLaysOutTheButtonsFromTheDisplayWidth)
@@ -227,9 +174,9 @@ TEST_F(SignPadTest, RequestLaysOutTheButtonsFromTheDisplayWidth)
         SCOPED_TRACE(c.Width);
         SimPad_SetDisplayWidth(c.Width);
         Create();
-        TakeCalls();
+        Take();
         Pad->ShowDotazNaPodpis(7);
-        const Calls calls = TakeCalls();
+        const Calls calls = Take();
         ASSERT_EQ(calls.size(), kRequest320.size());
         const std::string t = std::to_string(c.Width3);
         const std::string l[3] = {std::to_string(c.Left[0]), std::to_string(c.Left[1]), std::to_string(c.Left[2])};
@@ -248,7 +195,7 @@ TEST_F(SignPadTest, RequestLaysOutTheButtonsFromTheDisplayWidth)
         EXPECT_EQ(SimPad_Backlight(), 1);
         EXPECT_TRUE(SimPad_Capturing());
         Pad.reset();
-        EXPECT_EQ(TakeCalls(), Join(kEndWithoutPicture, {"STControlExit()"}));
+        EXPECT_EQ(Take(), Join(kEndWithoutPicture, {"STControlExit()"}));
     }
 }
 
@@ -264,19 +211,13 @@ TEST_F(SignPadTest, PadButtonsAnswerThroughTheCallback)
         bool Aktivni;
         bool Picture;
     };
-    const int size = static_cast<int>(Picture.size());
+    const qsizetype size = Picture.size();
     const Case cases[] = {
         {"OK", 0, {2}, {tcbOK}, EndWithPicture(size), false, true},
         {"OK with other indices", 40, {2}, {tcbOK}, EndWithPicture(size), false, true},
         {"Zpět", 0, {0}, {tcbZpet}, kEndWithoutPicture, false, false},
-        {"Smazat", 0, {1}, {tcbSmazat}, {"STSignatureCancel(1)", "STSignatureStart()"}, true, false},
-        {"Smazat then OK",
-         7,
-         {1, 2},
-         {tcbSmazat, tcbOK},
-         Join({"STSignatureCancel(1)", "STSignatureStart()"}, EndWithPicture(size)),
-         false,
-         true},
+        {"Smazat", 0, {1}, {tcbSmazat}, kClear, true, false},
+        {"Smazat then OK", 7, {1, 2}, {tcbSmazat, tcbOK}, Join(kClear, EndWithPicture(size)), false, true},
         {"outside the buttons", 0, {3, -1}, {tcbNic, tcbNic}, {}, true, false},
         {"a touch after OK", 0, {2, 2}, {tcbOK}, EndWithPicture(size), false, true},
     };
@@ -288,12 +229,12 @@ TEST_F(SignPadTest, PadButtonsAnswerThroughTheCallback)
         Answers.clear();
         Create();
         Pad->ShowDotazNaPodpis(3);
-        TakeCalls();
+        Take();
         for (int touch : c.Touches) {
             Touch(c.HotSpotBase + touch);
         }
         EXPECT_EQ(Answers, c.Answers);
-        EXPECT_EQ(TakeCalls(), c.AfterRequest);
+        EXPECT_EQ(Take(), c.AfterRequest);
         EXPECT_EQ(Pad->Aktivni(), c.Aktivni);
         EXPECT_EQ(Pad->IDDrawBox(), 3);
         EXPECT_EQ(Pad->PodpisStream(), c.Picture ? Picture : QByteArray());
@@ -308,7 +249,7 @@ TEST_F(SignPadTest, OnlyHotSpotEventsOfTheRunningRequestReachTheWindow)
 {
     Create();
     Pad->ShowDotazNaPodpis(1);
-    TakeCalls();
+    Take();
 
     const qint32 ok = 2;
     const qint16 shortOk = 2;
@@ -329,7 +270,7 @@ TEST_F(SignPadTest, OnlyHotSpotEventsOfTheRunningRequestReachTheWindow)
     EXPECT_TRUE(Pad->Aktivni());
     EXPECT_EQ(Pad->IDDrawBox(), 2);
     EXPECT_TRUE(Pad->PodpisStream().isEmpty());
-    EXPECT_EQ(TakeCalls(), Join(kEndWithoutPicture, kRequest320));
+    EXPECT_EQ(Take(), Join(kEndWithoutPicture, kRequest320));
 
     // A touch queued while the request ends (pad button pressed again).
     SimPad_TouchHotSpot(2);
@@ -337,28 +278,28 @@ TEST_F(SignPadTest, OnlyHotSpotEventsOfTheRunningRequestReachTheWindow)
     QCoreApplication::processEvents();
     EXPECT_TRUE(Answers.empty());
     EXPECT_EQ(Pad->CallBack(2), tcbNic) << "no request runs";
-    EXPECT_EQ(TakeCalls(), kEndWithoutPicture);
+    EXPECT_EQ(Take(), kEndWithoutPicture);
 }
 
 TEST_F(SignPadTest, ANewRequestOrTheEndOfTheProgramEndsTheRunningOneWithoutAPicture)
 {
     Create();
-    TakeCalls();
+    Take();
     Pad->ShowDotazNaPodpis(1);
     Pad->ShowDotazNaPodpis(2);
-    EXPECT_EQ(TakeCalls(), Join(kRequest320, Join(kEndWithoutPicture, kRequest320)));
+    EXPECT_EQ(Take(), Join(kRequest320, Join(kEndWithoutPicture, kRequest320)));
     EXPECT_EQ(Pad->IDDrawBox(), 2);
 
     Pad->HideDotazNaPodpis(true);
-    EXPECT_EQ(TakeCalls(), EndWithPicture(static_cast<int>(Picture.size())));
+    EXPECT_EQ(Take(), EndWithPicture(Picture.size()));
     Pad->HideDotazNaPodpis(true); // nothing runs: nothing to end
-    EXPECT_EQ(TakeCalls(), Calls{});
+    EXPECT_EQ(Take(), Calls{});
     EXPECT_EQ(Pad->PodpisStream(), Picture);
 
     // The next request forgets the last picture only when it ends.
     Pad->ShowDotazNaPodpis(3);
     Pad.reset();
-    EXPECT_EQ(TakeCalls(), Join(kRequest320, Join(kEndWithoutPicture, {"STControlExit()"})));
+    EXPECT_EQ(Take(), Join(kRequest320, Join(kEndWithoutPicture, {"STControlExit()"})));
     EXPECT_FALSE(SimPad_CallbackRegistered());
     EXPECT_EQ(SimPad_Backlight(), 0);
 }
@@ -366,12 +307,12 @@ TEST_F(SignPadTest, ANewRequestOrTheEndOfTheProgramEndsTheRunningOneWithoutAPict
 TEST_F(SignPadTest, APadThatDoesNotOpenOrIsGoneStartsNoRequest)
 {
     Create();
-    TakeCalls();
+    Take();
 
     SimPad_SetOpenResult(-1);
     Pad->ShowDotazNaPodpis(4);
     EXPECT_EQ(Errors, std::vector<QString>{u"SignPad error."_s});
-    EXPECT_EQ(TakeCalls(), (Calls{"STDeviceGetCount()", "STDeviceOpen(0, 1)"}));
+    EXPECT_EQ(Take(), (Calls{"STDeviceGetCount()", "STDeviceOpen(0, 1)"}));
     EXPECT_FALSE(Pad->Aktivni());
     EXPECT_EQ(Pad->IDDrawBox(), 0);
 
@@ -379,7 +320,7 @@ TEST_F(SignPadTest, APadThatDoesNotOpenOrIsGoneStartsNoRequest)
     SimPad_SetOpenResult(0);
     SimPad_SetDeviceCount(0);
     Pad->ShowDotazNaPodpis(4);
-    EXPECT_EQ(TakeCalls(), Calls{"STDeviceGetCount()"});
+    EXPECT_EQ(Take(), Calls{"STDeviceGetCount()"});
     EXPECT_FALSE(Pad->Aktivni());
     EXPECT_EQ(Errors.size(), 1u);
 }
@@ -417,12 +358,12 @@ TEST_F(SignPadTest, APictureIsReadOnlyWithinThePictureLimit)
         SimPad_SetSaveResult(c.SaveResult);
         Create();
         Pad->ShowDotazNaPodpis(9);
-        TakeCalls();
+        Take();
         Touch(2);
         EXPECT_EQ(Answers.back(), tcbOK);
         EXPECT_EQ(Pad->PodpisStream(), c.Expected);
         int saves = 0;
-        const Calls calls = TakeCalls();
+        const Calls calls = Take();
         for (const std::string& call : calls) {
             saves += call.starts_with("STSignatureSaveAsStreamEx(") ? 1 : 0;
         }
