@@ -17,8 +17,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Large enough for a gloved finger.
-constexpr int kDefaultButtonHeight = 40;
+// The buttons take a tenth of the panel's height, never less than a gloved
+// finger needs; their text two fifths of that.
+constexpr int kMinButtonHeight = 40;
+constexpr int kButtonShareOfHeight = 10;
+constexpr int kMinButtonFontPixels = 12;
 
 // The picture area: the picture scaled to fit, centred on dark grey, as a
 // viewfinder.
@@ -82,7 +85,7 @@ TCameraPanel::TCameraPanel(QWidget* aPanelCamera, std::unique_ptr<TCameraSource>
     column->addWidget(FCaption);
     column->addWidget(FView, 1);
     column->addLayout(buttons);
-    SetButtonHeight(kDefaultButtonHeight);
+    ArrangeButtons();
     aPanelCamera->installEventFilter(this);
 
     connect(FButtonZachytitZahodit, &QPushButton::clicked, this,
@@ -149,13 +152,17 @@ void TCameraPanel::ButtonCameraZpetClick()
     Q_EMIT Cancelled();
 }
 
-void TCameraPanel::SetButtonHeight(int aHeight)
+void TCameraPanel::ArrangeButtons()
 {
     if (!FPanel) {
         return;
     }
+    const int height = std::max(kMinButtonHeight, FPanel->height() / kButtonShareOfHeight);
     for (QPushButton* button : {FButtonZachytitZahodit, FButtonOk, FButtonZpet}) {
-        button->setFixedHeight(std::max(1, aHeight));
+        QFont font = button->font();
+        font.setPixelSize(std::max(kMinButtonFontPixels, height * 2 / 5));
+        button->setFont(font);
+        button->setFixedHeight(height);
     }
 }
 
@@ -170,6 +177,9 @@ bool TCameraPanel::eventFilter(QObject* aWatched, QEvent* aEvent)
     // does not run behind the form.
     if (aWatched == FPanel && aEvent->type() == QEvent::Hide) {
         StopCamera();
+    }
+    if (aWatched == FPanel && aEvent->type() == QEvent::Resize) {
+        ArrangeButtons();
     }
     return TCameraCapture::eventFilter(aWatched, aEvent);
 }

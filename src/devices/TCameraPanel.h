@@ -51,9 +51,6 @@ public:
     void ButtonCameraOkClick();
     void ButtonCameraZpetClick();
 
-    // Touch-sized buttons: their height in pixels.
-    void SetButtonHeight(int aHeight);
-
     QPushButton* ButtonCameraZachytitZahodit() const { return FButtonZachytitZahodit; }
     QPushButton* ButtonCameraOk() const { return FButtonOk; }
     QPushButton* ButtonCameraZpet() const { return FButtonZpet; }
@@ -72,6 +69,8 @@ private:
     void FrameArrived(const QImage& aFrame);
     void CameraFailed();
     void StopCamera();
+    // Buttons for a gloved finger at any size of the panel.
+    void ArrangeButtons();
     // The picture area shows the picture taken, else the live frame.
     void ShowPicture();
 
