@@ -216,7 +216,11 @@ void TFormPresenter::PanelActivated()
 void TFormPresenter::ScannerInput(TScannerDataType TypKodu, const QString& Kod)
 {
     const TTermForm* form = FLink.TermForm();
-    if (Kod.isEmpty() || !form || !form->Scanner || !FLink.FormState().Waiting()) {
+    if (Kod.isEmpty()) {
+        return;
+    }
+    if (!form || !form->Scanner || !FLink.FormState().Waiting()) {
+        Q_EMIT DeviceInputRefused();
         return;
     }
     SendFormAction(TTermForm::eoScanner, TypKodu, QString(), 0, Kod);
@@ -232,7 +236,11 @@ void TFormPresenter::ScannerInput(TScannerDataType TypKodu, const QString& Kod)
 void TFormPresenter::UserChipInput(const QString& Kod)
 {
     const TTermForm* form = FLink.TermForm();
-    if (Kod.isEmpty() || !form || !form->UserChip || !FLink.FormState().Waiting()) {
+    if (Kod.isEmpty()) {
+        return;
+    }
+    if (!form || !form->UserChip || !FLink.FormState().Waiting()) {
+        Q_EMIT DeviceInputRefused();
         return;
     }
     SendFormAction(TTermForm::eoUserChip, sdtNic, QString(), 0, Kod);
@@ -241,7 +249,11 @@ void TFormPresenter::UserChipInput(const QString& Kod)
 void TFormPresenter::ComDataInput(const QString& Data)
 {
     const TTermForm* form = FLink.TermForm();
-    if (Data.isEmpty() || !form || !form->ComData || !FLink.FormState().Waiting()) {
+    if (Data.isEmpty()) {
+        return;
+    }
+    if (!form || !form->ComData || !FLink.FormState().Waiting()) {
+        Q_EMIT DeviceInputRefused();
         return;
     }
     SendFormAction(TTermForm::eoComData, sdtNic, ComDataHex(Data), 0, QString());

@@ -29,6 +29,7 @@ inline constexpr int kPin = 23;         // edit, numeric PIN (digits only, may b
 inline constexpr int kDatumSmeny = 24;  // edit, date dd.mm.yyyy
 inline constexpr int kZacatek = 25;     // edit, time hh:nn
 inline constexpr int kZapamatovat = 26; // check box: the next login offers the user name
+inline constexpr int kJazyk = 27;       // combo box: the language of the forms after the login
 // OK (60001, default) logs in; Storno (60004, cancel) and Esc clear the form.
 } // namespace Login
 
@@ -74,6 +75,7 @@ inline constexpr int kForm = 400; // Scanner, UserChip and ComData on
 inline constexpr int kPokyn = 401;
 inline constexpr int kCip = 402;        // last chip (-4)
 inline constexpr int kData = 403;       // last data-device message (-6)
+inline constexpr int kEmulator = 404;   // "F12 opens the scanner emulator"
 inline constexpr int kResultForm = 410; // after a scan (-2); takes further scans itself
 inline constexpr int kSymbologie = 411;
 inline constexpr int kKod = 412;
