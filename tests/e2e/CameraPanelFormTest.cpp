@@ -2,11 +2,11 @@
 // camera panel (on a terminal without a camera, so the picture is the
 // placeholder), from the camera button to the action -3 the server gets.
 
+#include "TSerialDevicesFake.h"
 #include "TerminalFixture.h"
 #include "common/TXvfbDisplay.h"
 
 #include "devices/TCameraPanel.h"
-#include "devices/TSerialDevices.h"
 #include "form/TPicture.h"
 #include "form/TTFButton.h"
 #include "form/TTFEdit.h"
@@ -26,18 +26,6 @@ constexpr int kEdit = 10;
 constexpr int kKamera = 22;
 constexpr int kOK = 20;
 
-// Serial devices that only show whether the emulator may send.
-class TEmulatorWatch final : public TSerialDevices
-{
-public:
-    void OpenComPorts() override {}
-    void CloseComPorts() override {}
-    void ShowScannerEmulator() override {}
-    void CloseScannerEmulator() override {}
-    void EnabledEmulator(bool aEnable) override { Enabled = aEnable; }
-    bool Enabled = false;
-};
-
 class CameraPanelForm : public TerminalFixture
 {
 protected:
@@ -49,7 +37,7 @@ protected:
             return panel;
         };
         Services.MakeSerialDevices = [this] {
-            auto devices = std::make_unique<TEmulatorWatch>();
+            auto devices = std::make_unique<TSerialDevicesFake>();
             Devices = devices.get();
             return devices;
         };
@@ -79,7 +67,7 @@ protected:
         if (!Window->CameraPanelEnabled() || !PanelCamera()->isVisible() || Window->ScrollBoxPanel()->isVisible()) {
             return ::testing::AssertionFailure() << "the camera panel is not up";
         }
-        if (Presenter().AutoRefreshTimer().isActive() || Devices->Enabled) {
+        if (Presenter().AutoRefreshTimer().isActive() || Devices->EmulatorEnabled) {
             return ::testing::AssertionFailure() << "the form under the panel still refreshes or takes scans";
         }
         return ::testing::AssertionSuccess();
@@ -90,7 +78,7 @@ protected:
         if (!Window->FormPanelEnabled() || PanelCamera()->isVisible()) {
             return ::testing::AssertionFailure() << "the form is not back";
         }
-        if (!Presenter().AutoRefreshTimer().isActive() || !Devices->Enabled) {
+        if (!Presenter().AutoRefreshTimer().isActive() || !Devices->EmulatorEnabled) {
             return ::testing::AssertionFailure() << "the form does not refresh itself or take scans again";
         }
         if (FocusedID() != kKamera) {
@@ -112,7 +100,7 @@ protected:
     }
 
     TCameraPanel* Panel = nullptr;
-    TEmulatorWatch* Devices = nullptr;
+    TSerialDevicesFake* Devices = nullptr;
 };
 
 } // namespace

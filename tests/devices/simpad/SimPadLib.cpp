@@ -73,6 +73,16 @@ Pad& ThePad()
     return pad;
 }
 
+// Runs f on the pad under its lock: the callback thread and the test's
+// thread both reach it.
+template <typename F>
+auto Locked(F f)
+{
+    Pad& pad = ThePad();
+    std::lock_guard lock(pad.Mutex);
+    return f(pad);
+}
+
 std::string Utf8(const char16_t* text)
 {
     if (!text) {
@@ -334,66 +344,50 @@ SIMPAD_API std::int32_t SIMPAD_CALL STSignatureSaveAsStreamEx_stdcall(std::uint8
 
 SIMPAD_API void SimPad_Reset()
 {
-    Pad& pad = ThePad();
-    std::lock_guard lock(pad.Mutex);
-    pad.Reset();
+    Locked([](Pad& pad) { pad.Reset(); });
 }
 
 SIMPAD_API void SimPad_SetDeviceCount(int aCount)
 {
-    Pad& pad = ThePad();
-    std::lock_guard lock(pad.Mutex);
-    pad.DeviceCount = aCount;
+    Locked([=](Pad& pad) { pad.DeviceCount = aCount; });
 }
 
 SIMPAD_API void SimPad_SetDisplayWidth(int aWidth)
 {
-    Pad& pad = ThePad();
-    std::lock_guard lock(pad.Mutex);
-    pad.DisplayWidth = aWidth;
+    Locked([=](Pad& pad) { pad.DisplayWidth = aWidth; });
 }
 
 SIMPAD_API void SimPad_SetOpenResult(int aResult)
 {
-    Pad& pad = ThePad();
-    std::lock_guard lock(pad.Mutex);
-    pad.OpenResult = aResult;
+    Locked([=](Pad& pad) { pad.OpenResult = aResult; });
 }
 
 SIMPAD_API void SimPad_SetHotSpotBase(int aBase)
 {
-    Pad& pad = ThePad();
-    std::lock_guard lock(pad.Mutex);
-    pad.HotSpotBase = aBase;
+    Locked([=](Pad& pad) { pad.HotSpotBase = aBase; });
 }
 
 SIMPAD_API void SimPad_SetImage(const unsigned char* aBytes, int aSize)
 {
-    Pad& pad = ThePad();
-    std::lock_guard lock(pad.Mutex);
-    pad.Image.assign(aBytes, aBytes + std::max(0, aSize));
+    Locked([=](Pad& pad) { pad.Image.assign(aBytes, aBytes + std::max(0, aSize)); });
 }
 
 SIMPAD_API void SimPad_SetReportedSize(int aSize)
 {
-    Pad& pad = ThePad();
-    std::lock_guard lock(pad.Mutex);
-    pad.SizeReported = true;
-    pad.ReportedSize = aSize;
+    Locked([=](Pad& pad) {
+        pad.SizeReported = true;
+        pad.ReportedSize = aSize;
+    });
 }
 
 SIMPAD_API void SimPad_ClearReportedSize()
 {
-    Pad& pad = ThePad();
-    std::lock_guard lock(pad.Mutex);
-    pad.SizeReported = false;
+    Locked([](Pad& pad) { pad.SizeReported = false; });
 }
 
 SIMPAD_API void SimPad_SetSaveResult(int aResult)
 {
-    Pad& pad = ThePad();
-    std::lock_guard lock(pad.Mutex);
-    pad.SaveResult = aResult;
+    Locked([=](Pad& pad) { pad.SaveResult = aResult; });
 }
 
 SIMPAD_API void SimPad_TouchHotSpot(int aIndex)
@@ -409,57 +403,44 @@ SIMPAD_API void SimPad_FireEvent(int aEvent, const void* aData, int aSize)
 
 SIMPAD_API int SimPad_LastCallbackOnOwnThread()
 {
-    Pad& pad = ThePad();
-    std::lock_guard lock(pad.Mutex);
-    return pad.CallbackOnOwnThread ? 1 : 0;
+    return Locked([](Pad& pad) { return pad.CallbackOnOwnThread ? 1 : 0; });
 }
 
 SIMPAD_API int SimPad_CallCount()
 {
-    Pad& pad = ThePad();
-    std::lock_guard lock(pad.Mutex);
-    return static_cast<int>(pad.Calls.size());
+    return Locked([](Pad& pad) { return static_cast<int>(pad.Calls.size()); });
 }
 
 SIMPAD_API const char* SimPad_Call(int aIndex)
 {
-    Pad& pad = ThePad();
-    std::lock_guard lock(pad.Mutex);
-    pad.Returned = aIndex >= 0 && aIndex < static_cast<int>(pad.Calls.size()) ? pad.Calls[aIndex] : std::string();
-    return pad.Returned.c_str();
+    return Locked([=](Pad& pad) {
+        const bool known = aIndex >= 0 && aIndex < static_cast<int>(pad.Calls.size());
+        pad.Returned = known ? pad.Calls[static_cast<std::size_t>(aIndex)] : std::string();
+        return pad.Returned.c_str();
+    });
 }
 
 SIMPAD_API void SimPad_ClearCalls()
 {
-    Pad& pad = ThePad();
-    std::lock_guard lock(pad.Mutex);
-    pad.Calls.clear();
+    Locked([](Pad& pad) { pad.Calls.clear(); });
 }
 
 SIMPAD_API int SimPad_DeviceOpen()
 {
-    Pad& pad = ThePad();
-    std::lock_guard lock(pad.Mutex);
-    return pad.Open ? 1 : 0;
+    return Locked([](Pad& pad) { return pad.Open ? 1 : 0; });
 }
 
 SIMPAD_API int SimPad_Backlight()
 {
-    Pad& pad = ThePad();
-    std::lock_guard lock(pad.Mutex);
-    return pad.Backlight;
+    return Locked([](Pad& pad) { return pad.Backlight; });
 }
 
 SIMPAD_API int SimPad_Capturing()
 {
-    Pad& pad = ThePad();
-    std::lock_guard lock(pad.Mutex);
-    return pad.Capturing ? 1 : 0;
+    return Locked([](Pad& pad) { return pad.Capturing ? 1 : 0; });
 }
 
 SIMPAD_API int SimPad_CallbackRegistered()
 {
-    Pad& pad = ThePad();
-    std::lock_guard lock(pad.Mutex);
-    return pad.Registered ? 1 : 0;
+    return Locked([](Pad& pad) { return pad.Registered ? 1 : 0; });
 }
