@@ -65,7 +65,8 @@ enum class TCommandLineResult
     ShowHelp // show CommandLineHelpText() and end without connecting
 };
 
-// Virodi32.ini beside the program's executable.
+// The settings file this program reads: Virodi32.ini beside the executable,
+// or for an installed program the machine's or the user's (TInstallLayout).
 QString SettingsFileName();
 
 // The settings file's content read into a fresh record: every key missing
