@@ -6,6 +6,7 @@
 #include "support/TTerminationSignal.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 namespace {
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZR Virodi32"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/virodi32/virodi32.svg")));
 
     TScreenMonitor monitor;
     TClientSettings settings;
