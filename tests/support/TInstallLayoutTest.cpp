@@ -44,6 +44,31 @@ bool WriteFile(const QString& path)
     return file.open(QIODevice::WriteOnly) && file.write("[Pripojeni]\nIP=server\n") > 0;
 }
 
+// A scratch root with prefix/bin, and prefix/share/virodi32 when installed;
+// the layout looks in etc/xdg, then etc/site, then home/.config.
+class TScratch
+{
+public:
+    explicit TScratch(bool installed)
+    {
+        FOk =
+            FRoot.isValid() && FDir.mkpath(u"prefix/bin"_s) && (!installed || FDir.mkpath(u"prefix/share/virodi32"_s));
+    }
+
+    bool Ok() const { return FOk; }
+    QString Path(const QString& relative) const { return FDir.filePath(relative); }
+    TInstallLayout Layout() const
+    {
+        return TInstallLayout(Path(u"prefix/bin"_s), {Path(u"etc/xdg"_s), Path(u"etc/site"_s)},
+                              Path(u"home/.config"_s));
+    }
+
+private:
+    QTemporaryDir FRoot;
+    QDir FDir{FRoot.path()};
+    bool FOk = false;
+};
+
 } // namespace
 
 // Which settings file and which Lang folder a program uses, from a build
@@ -69,21 +94,15 @@ TEST(TInstallLayoutTest, TheFirstFileFoundIsTheOneRead)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
-        QTemporaryDir root;
-        ASSERT_TRUE(root.isValid());
-        const QDir r(root.path());
-        ASSERT_TRUE(r.mkpath(u"prefix/bin"_s));
-        if (c.installed) {
-            ASSERT_TRUE(r.mkpath(u"prefix/share/virodi32"_s));
-        }
+        const TScratch scratch(c.installed);
+        ASSERT_TRUE(scratch.Ok());
         for (TPlace place : c.settingsFiles) {
-            ASSERT_TRUE(WriteFile(r.filePath(PathOf(place))));
+            ASSERT_TRUE(WriteFile(scratch.Path(PathOf(place))));
         }
-        const TInstallLayout layout(r.filePath(u"prefix/bin"_s), {r.filePath(u"etc/xdg"_s), r.filePath(u"etc/site"_s)},
-                                    r.filePath(u"home/.config"_s));
+        const TInstallLayout layout = scratch.Layout();
         EXPECT_EQ(layout.IsInstalled(), c.installed);
-        EXPECT_EQ(layout.Prefix(), c.installed ? r.filePath(u"prefix"_s) : QString());
-        EXPECT_EQ(layout.SettingsFile(), r.filePath(PathOf(c.expectedSettings)));
+        EXPECT_EQ(layout.Prefix(), c.installed ? scratch.Path(u"prefix"_s) : QString());
+        EXPECT_EQ(layout.SettingsFile(), scratch.Path(PathOf(c.expectedSettings)));
     }
 }
 
@@ -106,23 +125,16 @@ TEST(TInstallLayoutTest, LangFolderBesideTheProgramOrInstalled)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
-        QTemporaryDir root;
-        ASSERT_TRUE(root.isValid());
-        const QDir r(root.path());
-        ASSERT_TRUE(r.mkpath(u"prefix/bin"_s));
-        if (c.installed) {
-            ASSERT_TRUE(r.mkpath(u"prefix/share/virodi32"_s));
-        }
+        const TScratch scratch(c.installed);
+        ASSERT_TRUE(scratch.Ok());
         if (c.langBeside) {
-            ASSERT_TRUE(r.mkpath(u"prefix/bin/Lang"_s));
+            ASSERT_TRUE(QDir().mkpath(scratch.Path(u"prefix/bin/Lang"_s)));
         }
         if (c.langInstalled) {
-            ASSERT_TRUE(r.mkpath(PathOf(Installed)));
+            ASSERT_TRUE(QDir().mkpath(scratch.Path(PathOf(Installed))));
         }
-        const TInstallLayout layout(r.filePath(u"prefix/bin"_s), {r.filePath(u"etc/xdg"_s)},
-                                    r.filePath(u"home/.config"_s));
-        const QString expected =
-            c.expected == Beside ? r.filePath(u"prefix/bin/Lang"_s) : r.filePath(PathOf(Installed));
+        const TInstallLayout layout = scratch.Layout();
+        const QString expected = scratch.Path(c.expected == Beside ? u"prefix/bin/Lang"_s : PathOf(Installed));
         EXPECT_EQ(layout.LangFolder(), expected);
     }
 }
