@@ -1,6 +1,7 @@
 #include "client/TClientSettings.h"
 
 #include "client/ClientLog.h"
+#include "client/ProgramVersion.h"
 #include "client/TPrivateProfile.h"
 #include "net/ValueText.h"
 #include "support/TInstallLayout.h"
@@ -251,7 +252,6 @@ TCommandLineResult GatherSettings(const QString& fileName, const QStringList& pa
 QString CommandLineHelpText()
 {
     static const char16_t* const lines[] = {
-        u"*** ZRVirodi32 ***",
         u"",
         u"-s server ",
         u"-p port ",
@@ -279,7 +279,7 @@ QString CommandLineHelpText()
         u"-ComData JmenoComPortu ",
         u"-BaudRateComData RychlostComPortu ",
     };
-    QStringList joined;
+    QStringList joined{u"*** %1 ***"_s.arg(kProgramTyp)};
     for (const char16_t* line : lines) {
         joined.append(QString::fromUtf16(line));
     }
