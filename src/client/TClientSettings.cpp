@@ -285,3 +285,13 @@ QString CommandLineHelpText()
     }
     return joined.join(u'\r');
 }
+
+bool AsksForVersion(const QStringList& params)
+{
+    return params.contains(u"--version"_s);
+}
+
+QString VersionText()
+{
+    return u"%1 %2\nQt %3\n"_s.arg(kProgramTitle, kProgramVersionText, QLatin1StringView(qVersion()));
+}

@@ -89,3 +89,10 @@ TCommandLineResult GatherSettings(const QString& fileName, const QStringList& pa
 
 // The switches, one per line, lines separated by a single CR.
 QString CommandLineHelpText();
+
+// "--version" among the parameters: the program prints VersionText() on
+// standard output and ends at once, without a window, so that a script on a
+// console without a display can ask.
+bool AsksForVersion(const QStringList& params);
+// "ZR Virodi32 6.27", then on a line of its own the Qt version the program runs on.
+QString VersionText();

@@ -10,6 +10,8 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include <cstdio>
+
 namespace {
 
 // The application's own switches, before Qt takes its options out of argv.
@@ -36,6 +38,10 @@ void ShowCommandLineHelp()
 int main(int argc, char** argv)
 {
     const QStringList params = ProgramParameters(argc, argv);
+    if (AsksForVersion(params)) {
+        std::fputs(VersionText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     // The program scales by its own rules; Qt's automatic scaling would count twice.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);

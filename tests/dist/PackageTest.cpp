@@ -146,6 +146,10 @@ TEST_F(Package, InstalledFilesAreValid)
     }
     const TRun help = RunTool(usr.filePath(u"bin/virodi-demo-server"_s), {u"--help"_s});
     EXPECT_EQ(help.ExitCode, 0) << help.Output.toStdString();
+    // One version: the package's is the program's.
+    const TRun version = RunTool(usr.filePath(u"bin/virodi32"_s), {u"--version"_s});
+    EXPECT_EQ(version.ExitCode, 0) << version.Output.toStdString();
+    EXPECT_EQ(version.Output.section(u'\n', 0, 0), u"ZR Virodi32 "_s + Field(u"Version"_s).section(u'-', 0, 0));
 
     const TRun desktop =
         RunTool(u"desktop-file-validate"_s, {usr.filePath(u"share/applications/virodi32.desktop"_s),

@@ -6,6 +6,8 @@
 #include "common/TXvfbDisplay.h"
 #include "e2e/ProgramsFixture.h"
 
+#include "client/ProgramVersion.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -80,6 +82,21 @@ TEST_F(Programs, TheLogTellsEveryConnectionChangeAndNeverThePassword)
     const QStringList expected = {u"connecting to"_s, u"connected to"_s, u"connection to"_s, u"cannot connect"_s,
                                   u"connected to"_s};
     EXPECT_EQ(changes, expected) << Client->Output().toStdString();
+}
+
+// For scripts: the version on standard output, also on a console without any
+// display (the X platform asked for and no X server there).
+TEST_F(Programs, VersionIsPrintedWithoutADisplay)
+{
+    QProcessEnvironment console = Environment;
+    console.remove(u"DISPLAY"_s);
+    console.remove(u"WAYLAND_DISPLAY"_s);
+    console.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    StartClientWith({u"--version"_s}, console);
+    EXPECT_EQ(Client->ExitCode(), 0) << Client->Output().toStdString();
+    const QStringList expected = {u"ZR Virodi32 "_s + kProgramVersionText, u"Qt "_s + QLatin1StringView(qVersion())};
+    EXPECT_EQ(Client->Lines(), expected) << Client->Output().toStdString();
+    EXPECT_TRUE(Client->ErrorLines().isEmpty()) << Client->Output().toStdString();
 }
 
 // A kiosk terminal may run a bare X server, without a window manager to hand
