@@ -5,6 +5,7 @@
 // defines VIRODI32_EXE and VIRODI_DEMO_SERVER_EXE, the programs of the build.
 
 #include "common/TProgram.h"
+#include "common/TXvfbDisplay.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +52,16 @@ protected:
                 .match(Server->Lines().first());
         EXPECT_TRUE(listening.hasMatch()) << Server->Lines().first().toStdString();
         return listening.captured(1);
+    }
+
+    // The test's environment on the X server's display.
+    QProcessEnvironment OnDisplay(const TXvfbDisplay& aDisplay) const
+    {
+        QProcessEnvironment x = aDisplay.Environment();
+        for (const QString& name : {u"XDG_CONFIG_HOME"_s, u"XDG_RUNTIME_DIR"_s, u"TMPDIR"_s}) {
+            x.insert(name, Environment.value(name));
+        }
+        return x;
     }
 
     void StartClient(const QString& aPort, const QProcessEnvironment& aEnvironment)
