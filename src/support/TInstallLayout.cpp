@@ -79,3 +79,8 @@ QString TInstallLayout::LangFolder() const
     }
     return beside;
 }
+
+QString TInstallLayout::LangParentFolder() const
+{
+    return QFileInfo(LangFolder()).path();
+}

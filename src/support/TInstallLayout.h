@@ -46,6 +46,9 @@ public:
     // The Lang folder beside the executable when there is one, else that of an
     // installed program when there is one, else the one beside the executable.
     QString LangFolder() const;
+    // The folder that holds LangFolder(): the base folder the translation
+    // dictionary takes.
+    QString LangParentFolder() const;
 
 private:
     QString FProgramFolder;

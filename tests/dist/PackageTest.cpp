@@ -126,6 +126,8 @@ TEST_F(Package, FileList)
         {u"./usr/share/virodi32/kiosk/virodi32.service"_s, data},
         {u"./usr/share/virodi32/kiosk/virodi32-kiosk.desktop"_s, data},
         {u"./usr/share/virodi32/kiosk/xsession"_s, program},
+        {u"./usr/share/virodi32/Lang/cesky.lns"_s, data},
+        {u"./usr/share/virodi32/Lang/english.lns"_s, data},
     };
     EXPECT_EQ(files, expected);
 }
