@@ -63,12 +63,22 @@ bool TXvfbDisplay::XdotoolAvailable()
 
 QString TXvfbDisplay::Xdo(const QStringList& aArguments) const
 {
+    return RunXdotool(aArguments, Environment());
+}
+
+QString TXvfbDisplay::XdoHere(const QStringList& aArguments)
+{
+    return RunXdotool(aArguments, QProcessEnvironment::systemEnvironment());
+}
+
+QString TXvfbDisplay::RunXdotool(const QStringList& aArguments, const QProcessEnvironment& aEnvironment)
+{
     const QString xdotool = QStandardPaths::findExecutable(u"xdotool"_s);
     if (xdotool.isEmpty()) {
         return QString();
     }
     QProcess run;
-    run.setProcessEnvironment(Environment());
+    run.setProcessEnvironment(aEnvironment);
     run.start(xdotool, aArguments);
     run.waitForFinished(StartMs);
     return QString::fromUtf8(run.readAllStandardOutput()).trimmed();
