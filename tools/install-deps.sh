@@ -9,6 +9,7 @@ packages=(
     qt6-image-formats-plugins qt6-translations-l10n libxkbcommon-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev libinih-dev
     socat xvfb xauth xdotool
+    dpkg-dev file desktop-file-utils
 )
 
 missing=()

@@ -10,8 +10,9 @@
 #include "client/TWindowLayout.h"
 #include "client/TWindowResize.h"
 #include "devices/TAudioSoundSink.h"
-#include "devices/TCameraCaptureNone.h"
-#include "devices/TSignPadNone.h"
+#include "devices/TCameraPanel.h"
+#include "devices/TCameraSourceQt.h"
+#include "devices/TSignPad.h"
 #include "devices/TSounds.h"
 #include "devices/TTerminalSerialDevices.h"
 #include "form/TTermForm.h"
@@ -136,11 +137,12 @@ void TVirodi32Form::MakeParts()
     connect(&FStatusFlash, &QTimer::timeout, this, [this] { StatusPanel(3)->setText(FStavText); });
     FSignPad = make(FServices.MakeSignPad);
     if (!FSignPad) {
-        FSignPad = std::make_unique<TSignPadNone>();
+        // The pad maker's library is looked for beside the program only.
+        FSignPad = std::make_unique<TSignPad>(QCoreApplication::applicationDirPath());
     }
     FCamera = make(FServices.MakeCamera, FControls->PanelCamera);
     if (!FCamera) {
-        FCamera = std::make_unique<TCameraCaptureNone>();
+        FCamera = std::make_unique<TCameraPanel>(FControls->PanelCamera, std::make_unique<TCameraSourceQt>());
     }
     FPresentation = make(FServices.MakePresentation, *FControls->ScrollBoxPanel);
     if (!FPresentation) {
@@ -303,10 +305,9 @@ void TVirodi32Form::ConnectParts()
         ActivatePanel(PanelForm());
         FPresentation->CameraPanelClosed(true, exitParam);
     });
-    connect(FCamera.get(), &TCameraCapture::Cancelled, this, [this] {
-        ActivatePanel(PanelForm());
-        FPresentation->CameraPanelClosed(false, QString());
-    });
+    connect(FCamera.get(), &TCameraCapture::Cancelled, this, [this] { CloseCameraPanel(); });
+    connect(FSignPad.get(), &TSignPadDevice::Error, this,
+            [this](const QString& text) { FServices.ShowError(this, text); });
 
     TSerialDevices* devices = FSerialDevices.get();
     connect(devices, &TSerialDevices::ScanReceived, this, &TVirodi32Form::ScannerInput);
@@ -417,7 +418,7 @@ void TVirodi32Form::ActionSaveScreenExecute()
 void TVirodi32Form::ActionEscToExitExecute()
 {
     if (CameraPanelEnabled()) {
-        ActivatePanel(PanelForm());
+        CloseCameraPanel();
         return;
     }
     if (isActiveWindow()) {
@@ -426,6 +427,14 @@ void TVirodi32Form::ActionEscToExitExecute()
 }
 
 // --- Panels ---------------------------------------------------------------------------
+
+void TVirodi32Form::CloseCameraPanel()
+{
+    // "Zpět" and Esc alike: back on the form, nothing sent, the camera
+    // button has the focus again.
+    ActivatePanel(PanelForm());
+    FPresentation->CameraPanelClosed(false, QString());
+}
 
 void TVirodi32Form::ActivatePanel(QWidget* panel)
 {

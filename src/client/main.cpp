@@ -9,7 +9,10 @@
 #include "support/TTerminationSignal.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
+
+#include <cstdio>
 
 namespace {
 
@@ -37,10 +40,15 @@ void ShowCommandLineHelp()
 int main(int argc, char** argv)
 {
     const QStringList params = ProgramParameters(argc, argv);
+    if (AsksForVersion(params)) {
+        std::fputs(VersionText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     // The program scales by its own rules; Qt's automatic scaling would count twice.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString(kProgramTitle));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/virodi32/virodi32.svg")));
     InstallQtTranslations(app);
 
     TScreenMonitor monitor;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/TConnectionLog.h"
 #include "net/TNetSocket.h"
 #include "net/TStavClienta.h"
 #include "net/TTermMessage.h"
@@ -25,6 +26,10 @@ class QTcpSocket;
 // status text say what is going on. Each attempt gets a socket of its own;
 // the previous one is closed after its queued frames are written, so a last
 // ExitClient still reaches the server.
+//
+// Every change of the state is logged in the "virodi.net" category with the
+// server's address (see TConnectionLog), so that an administrator can tell
+// why a terminal is offline.
 class TTermConnection final : public QObject
 {
     Q_OBJECT
@@ -133,6 +138,7 @@ private:
     quint64 FGeneration = 0; // advances with every socket, so stale work stops
 
     TStavClienta FStavClienta = scNic;
+    TConnectionLog FLog;
     QString FInstanceName;
     int FIDTerm = 0;
     int FSendFormPacketID = 0;
