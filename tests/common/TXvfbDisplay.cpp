@@ -11,6 +11,19 @@ namespace {
 constexpr char UnderXVariable[] = "VIRODI_TEST_UNDER_X";
 constexpr int StartMs = 20000;
 
+QString RunXdotool(const QProcessEnvironment& aEnvironment, const QStringList& aArguments)
+{
+    const QString xdotool = QStandardPaths::findExecutable(u"xdotool"_s);
+    if (xdotool.isEmpty()) {
+        return QString();
+    }
+    QProcess run;
+    run.setProcessEnvironment(aEnvironment);
+    run.start(xdotool, aArguments);
+    run.waitForFinished(StartMs);
+    return QString::fromUtf8(run.readAllStandardOutput()).trimmed();
+}
+
 } // namespace
 
 TXvfbDisplay::TXvfbDisplay(const QString& aScreen)
@@ -63,15 +76,12 @@ bool TXvfbDisplay::XdotoolAvailable()
 
 QString TXvfbDisplay::Xdo(const QStringList& aArguments) const
 {
-    const QString xdotool = QStandardPaths::findExecutable(u"xdotool"_s);
-    if (xdotool.isEmpty()) {
-        return QString();
-    }
-    QProcess run;
-    run.setProcessEnvironment(Environment());
-    run.start(xdotool, aArguments);
-    run.waitForFinished(StartMs);
-    return QString::fromUtf8(run.readAllStandardOutput()).trimmed();
+    return RunXdotool(Environment(), aArguments);
+}
+
+QString TXvfbDisplay::XdoHere(const QStringList& aArguments)
+{
+    return RunXdotool(QProcessEnvironment::systemEnvironment(), aArguments);
 }
 
 bool TXvfbDisplay::UnderX()

@@ -35,6 +35,9 @@ public:
     // Runs xdotool with the arguments on this display and returns what it
     // printed; empty when xdotool is missing.
     QString Xdo(const QStringList& aArguments) const;
+    // The same on the X server this process runs on (a test body under
+    // RunThisTestUnderX clicking at its own widgets).
+    static QString XdoHere(const QStringList& aArguments);
     static bool XdotoolAvailable();
 
     // The current process runs under this X server (as the child that
