@@ -79,7 +79,6 @@ TTouchKeyboard::TTouchKeyboard(TKeyboardLayout aLayout, QWidget* aParent)
 {
     // The focus stays in the control being typed into.
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     FRepeat.setSingleShot(false);
     connect(&FRepeat, &QTimer::timeout, this, &TTouchKeyboard::Repeat);
     FKeys = aLayout == klStandard ? &TTouchKeyLayout::Standard() : &TTouchKeyLayout::NumPad();
