@@ -106,7 +106,7 @@ QList<TTouchKeyboard::TKeyFace> TTouchKeyboard::Keys() const
     faces.reserve(layout.Keys.size());
     for (qsizetype i = 0; i < layout.Keys.size(); ++i) {
         const TTouchKey& key = layout.Keys[i];
-        const TFittedLabel fitted = FitLabel(key, FRects[i]);
+        const TFittedLabel& fitted = FittedLabel(i);
         faces.append(
             {key.Action, TextOf(key, FShift), fitted.Label, fitted.Cell, FRects[i], i == FDown || KeyHeld(key)});
     }
@@ -142,6 +142,7 @@ void TTouchKeyboard::resizeEvent(QResizeEvent* event)
         FRects[i] = QRect(left + gap, top + gap, right - left - 2 * gap, bottom - top - 2 * gap);
     }
     FCellHeight = std::max(kMinimumFontCell, static_cast<int>(rowHeight * 0.4));
+    FLabels.clear();
 }
 
 int TTouchKeyboard::KeyAt(QPoint aPos) const
@@ -214,6 +215,19 @@ TTouchKeyboard::TFittedLabel TTouchKeyboard::FitLabel(const TTouchKey& aKey, con
     return fitted;
 }
 
+const TTouchKeyboard::TFittedLabel& TTouchKeyboard::FittedLabel(qsizetype aIndex) const
+{
+    // Labels change with the size and with Shift, Caps Lock and the layer;
+    // measuring them on every paint would cost more than the painting.
+    if (FLabels.size() != FRects.size()) {
+        FLabels.clear();
+        for (qsizetype i = 0; i < FRects.size(); ++i) {
+            FLabels.append(FitLabel(FKeys->Keys[i], FRects[i]));
+        }
+    }
+    return FLabels[aIndex];
+}
+
 void TTouchKeyboard::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
@@ -248,14 +262,17 @@ void TTouchKeyboard::Press(int aIndex)
     switch (key.Action) {
     case tkShift:
         FShift = !FShift;
+        FLabels.clear();
         update();
         return;
     case tkCapsLock:
         FCapsLock = !FCapsLock;
+        FLabels.clear();
         update();
         return;
     case tkCzech:
         FCzech = !FCzech;
+        FLabels.clear();
         update();
         return;
     default:
@@ -273,6 +290,7 @@ void TTouchKeyboard::Press(int aIndex)
     }
     if (FShift) {
         FShift = false;
+        FLabels.clear();
         update();
     }
 }
@@ -403,9 +421,8 @@ void TTouchKeyboard::paintEvent(QPaintEvent* event)
             painter.drawRect(QRect(r.left() + r.width() / 4, r.top() + 3, r.width() / 2, lamp));
         }
 
-        const TFittedLabel fitted = FitLabel(key, r);
-        const QFont font = FormFontOfCellHeight(fitted.Cell);
-        painter.setFont(font);
+        const TFittedLabel& fitted = FittedLabel(i);
+        painter.setFont(FormFontOfCellHeight(fitted.Cell));
         painter.setPen(pressed || held ? Qt::white : Qt::black);
         const QRect textRect = pressed ? r.translated(1, 1) : r;
         painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, fitted.Label);

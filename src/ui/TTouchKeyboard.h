@@ -85,6 +85,7 @@ private:
 
     const TTouchKeyLayout& KeyLayout() const;
     TFittedLabel FitLabel(const TTouchKey& aKey, const QRect& aRect) const;
+    const TFittedLabel& FittedLabel(qsizetype aIndex) const;
     int KeyAt(QPoint aPos) const;
     bool KeyHeld(const TTouchKey& aKey) const;
     QString TextOf(const TTouchKey& aKey, bool aShifted) const;
@@ -96,7 +97,8 @@ private:
 
     TKeyboardLayout FLayout;
     const TTouchKeyLayout* FKeys = nullptr;
-    QList<QRect> FRects; // per key of the layout
+    QList<QRect> FRects;                 // per key of the layout
+    mutable QList<TFittedLabel> FLabels; // per key; empty when to be measured again
     int FCellHeight = kMinimumFontCell;
     QColor FFrom;
     QColor FTo;
