@@ -1,5 +1,6 @@
 #include "client/TClientSession.h"
 
+#include "client/ProgramVersion.h"
 #include "client/TerminalIdentity.h"
 #include "form/TTermForm.h"
 #include "net/TStrIniFile.h"
@@ -47,7 +48,7 @@ void TClientSession::ConnectToServer(const QString& host, int port)
     if (host.isEmpty()) {
         return;
     }
-    FApplicationTitle = u"ZR Virodi32  (%1:%2)"_s.arg(host).arg(port);
+    FApplicationTitle = u"%1  (%2:%3)"_s.arg(kProgramTitle, host).arg(port);
     Q_EMIT ApplicationTitleChanged(FApplicationTitle);
     FConnection->ConnectToServer(host, port);
 }
@@ -126,9 +127,9 @@ void TClientSession::SendStartClient()
     TStrIniFile ini;
     const QString& s = kSekceStartClient;
     ini.WriteString(s, u"HWKey"_s, GetHWKey());
-    ini.WriteString(s, u"Typ"_s, u"ZRVirodi32"_s);
-    ini.WriteInteger(s, u"Verze"_s, kVerze);
-    ini.WriteInteger(s, u"PodVerze"_s, kPodVerze);
+    ini.WriteString(s, u"Typ"_s, QString(kProgramTyp));
+    ini.WriteInteger(s, u"Verze"_s, kProgramVerze);
+    ini.WriteInteger(s, u"PodVerze"_s, kProgramPodVerze);
     ini.WriteInteger(s, u"RozliseniX"_s, size.width());
     ini.WriteInteger(s, u"RozliseniY"_s, size.height());
     ini.WriteInteger(s, u"DPI"_s, FLastPPI);
@@ -242,12 +243,9 @@ void TClientSession::ReceiveDefForm(const TTermMessage& message)
 
     if (message.PacketID == FReceiveFormPacketID) {
         // The server sends the current form again: it did not get the answer.
-        // While the operator has not answered yet there is nothing to repeat
-        // (nor without a window).
-        if (!FHost || FHost->FormPanelEnabled()) {
-            return;
-        }
-        if (!FHost->CameraPanelEnabled()) {
+        // A form not answered yet has none to repeat, whichever panel covers
+        // it; the camera panel never covers an answered one.
+        if (FFormState.Answered() && FFormState.State() != fsCamera) {
             FConnection->SendTermMsg(mtDataForm, FTermForm->GenerujTermData(), true);
         }
         return;
@@ -275,6 +273,7 @@ void TClientSession::TimerShowFormTimer()
     }
     std::swap(FTermForm, FTermFormPrepare);
     FTermFormPrepare->ID = kShownFormMarker;
+    FFormState.NewForm();
     Q_EMIT ShowForm();
 }
 

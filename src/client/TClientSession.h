@@ -32,8 +32,6 @@ class TClientSession final : public TServerLink
     Q_DISABLE_COPY_MOVE(TClientSession)
 
 public:
-    static constexpr int kVerze = 6;
-    static constexpr int kPodVerze = 27;
     // The server's wait-message form is shown only when no other form follows within this time.
     static constexpr int kShowFormDelay = 100;
     // The spare form's ID once it has been shown: nothing is pending.
@@ -44,7 +42,7 @@ public:
 
     // settings: the login and workplace fields, the form size until the
     // window sets it, and whether the size comes from the server; the address
-    // comes with ConnectToServer. The window sets itself as host.
+    // comes with ConnectToServer.
     TClientSession(const TClientSettings& settings, const TMonitor& monitor, TShell& shell, QObject* parent = nullptr);
     ~TClientSession() override;
 
@@ -65,7 +63,8 @@ public:
     const TServerTexts& Texts() const override { return FTexts; }
     TTermForm* TermForm() const override { return FTermForm.get(); }
     TTermForm* TermFormPrepare() const override { return FTermFormPrepare.get(); }
-    void SetSessionHost(TSessionHost* host) override { FHost = host; }
+    TShownFormState& FormState() override { return FFormState; }
+    const TShownFormState& FormState() const override { return FFormState; }
     void SetFormSize(int width, int height) override { FFormSize = QSize(width, height); }
 
     // --- The rest of the conversation --------------------------------------------------
@@ -100,7 +99,6 @@ private:
     void ReportError(const QString& text);
 
     TClientSettings FSettings;
-    TSessionHost* FHost = nullptr;
     QSize FFormSize;
     const TMonitor& FMonitor;
     TTermConnection* FConnection; // child
@@ -108,6 +106,7 @@ private:
 
     std::unique_ptr<TTermForm> FTermForm;
     std::unique_ptr<TTermForm> FTermFormPrepare;
+    TShownFormState FFormState;
     QTimer FTimerShowForm;
 
     QString FHWKey;

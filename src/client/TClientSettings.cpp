@@ -1,5 +1,6 @@
 #include "client/TClientSettings.h"
 
+#include "client/ProgramVersion.h"
 #include "client/TPrivateProfile.h"
 #include "net/ValueText.h"
 #include "support/TMonitor.h"
@@ -241,7 +242,6 @@ TCommandLineResult GatherSettings(const QString& fileName, const QStringList& pa
 QString CommandLineHelpText()
 {
     static const char16_t* const lines[] = {
-        u"*** ZRVirodi32 ***",
         u"",
         u"-s server ",
         u"-p port ",
@@ -269,7 +269,7 @@ QString CommandLineHelpText()
         u"-ComData JmenoComPortu ",
         u"-BaudRateComData RychlostComPortu ",
     };
-    QStringList joined;
+    QStringList joined{u"*** %1 ***"_s.arg(kProgramTyp)};
     for (const char16_t* line : lines) {
         joined.append(QString::fromUtf16(line));
     }

@@ -1,18 +1,10 @@
 #pragma once
 
+#include "devices/TTypBarCodePrefix.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
-// How the scanner marks the symbology in front of a code: nothing, the AIM
-// identifier ("]" + letter + digit), or the AIM identifier followed by the
-// scanner's one-letter code ID.
-enum TTypBarCodePrefix
-{
-    bcpNone = 0,
-    bcpAimID = 1,
-    bcpAimID_CodeID = 2
-};
 
 // The terminal's settings, gathered at start-up from Virodi32.ini and the
 // command line. The defaults below are those of a terminal with an empty

@@ -1,24 +1,21 @@
 #include "client/TFormPresenter.h"
 
-#include "client/TCameraCapture.h"
 #include "client/TClientSettings.h"
-#include "client/TExitPassPanel.h"
 #include "client/TServerLink.h"
-#include "client/TTerminalDevices.h"
-#include "client/TViewActions.h"
-#include "client/TVirodi32Form.h"
-#include "client/TVirtualKeyboard.h"
+#include "devices/TSerialDevices.h"
+#include "devices/TSignPadDevice.h"
 #include "form/TTFButton.h"
 #include "form/TTermForm.h"
 #include "support/TMonitor.h"
 #include "ui/TAppMessageHook.h"
 #include "ui/TFormBuilder.h"
+#include "ui/TFormControlEvents.h"
 #include "ui/TFormScrollBox.h"
 #include "ui/TFormValueRefresh.h"
 #include "ui/TFormWheelScroll.h"
 #include "ui/TMyDrawBox.h"
+#include "ui/TVirtualKeyboard.h"
 
-#include <QAction>
 #include <QComboBox>
 
 #include <algorithm>
@@ -46,30 +43,56 @@ bool CanFocus(const QWidget* aControl)
     return aControl->isEnabled() && aControl->isVisibleTo(aControl->window()) && aControl->focusPolicy() != Qt::NoFocus;
 }
 
+// A data device's message as the server reads it: two upper-case hexadecimal
+// digits per character, from the low 8 bits of its code.
+QString ComDataHex(const QString& aData)
+{
+    static constexpr char16_t digits[] = u"0123456789ABCDEF";
+    QString hex;
+    hex.reserve(aData.size() * 2);
+    for (const QChar c : aData) {
+        hex += QChar(digits[(c.unicode() >> 4) & 0xF]);
+        hex += QChar(digits[c.unicode() & 0xF]);
+    }
+    return hex;
+}
+
 } // namespace
 
-TFormPresenter::TFormPresenter(TVirodi32Form& aWindow)
-    : FWindow(aWindow), FBuilder(new TFormBuilder(aWindow.PanelForm(), aWindow.ScrollBoxPanel(), this)),
-      FHook(new TAppMessageHook(*FBuilder, &aWindow, this)),
-      FWheel(new TFormWheelScroll(aWindow.ScrollBoxPanel(), aWindow.PanelForm(), this))
+TFormPresenter::TFormPresenter(QWidget& aMainWindow, TFormScrollBox& aScrollBoxPanel, TServerLink& aLink,
+                               const TClientSettings& aSettings, const TMonitor& aMonitor,
+                               std::function<int()> aMeritko, TVirtualKeyboard& aKeyboard, TSerialDevices& aDevices,
+                               TSignPadDevice& aSignPad, QObject* aParent)
+    : TFormPresentation(aParent), FMainWindow(aMainWindow), FLink(aLink), FSettings(aSettings), FMonitor(aMonitor),
+      FMeritko(std::move(aMeritko)), FKeyboard(aKeyboard), FDevices(aDevices), FSignPad(aSignPad),
+      FBuilder(new TFormBuilder(aScrollBoxPanel.PanelForm(), &aScrollBoxPanel, this)),
+      FHook(new TAppMessageHook(
+          *FBuilder, &aMainWindow, [&state = aLink.FormState()] { return state.Waiting(); }, this)),
+      FWheel(new TFormWheelScroll(&aScrollBoxPanel, aScrollBoxPanel.PanelForm(), this))
 {
     FAutoRefreshTimer.setSingleShot(true);
     connect(&FAutoRefreshTimer, &QTimer::timeout, this, &TFormPresenter::AutoRefreshTimerTimer);
 
+    const TFormControlEvents& events = FBuilder->Events();
+    connect(&events, &TFormControlEvents::ButtonClicked, this, &TFormPresenter::FormButtonClick);
+    connect(&events, &TFormControlEvents::ComboChanged, this, &TFormPresenter::FormComboChange);
+    connect(&events, &TFormControlEvents::ListViewAction, this,
+            [this](int aExitObjID, const QString& aExitParam, int aExitCode) {
+                SendFormAction(aExitObjID, sdtNic, aExitParam, aExitCode, QString());
+            });
+    TVirtualKeyboard* keyboard = &FKeyboard;
+    connect(&events, &TFormControlEvents::EditDblClick, this, [keyboard](QWidget* w) { keyboard->EditDblClick(w); });
+    connect(&events, &TFormControlEvents::EditEnter, this, [keyboard](QWidget* w) { keyboard->EditEnter(w); });
+    connect(&events, &TFormControlEvents::EditExit, this, [keyboard](QWidget* w) { keyboard->EditExit(w); });
+    connect(&events, &TFormControlEvents::MemoDblClick, this, [keyboard](QWidget* w) { keyboard->MemoDblClick(w); });
+    connect(&events, &TFormControlEvents::MemoEnter, this, [keyboard](QWidget* w) { keyboard->MemoEnter(w); });
+    connect(&events, &TFormControlEvents::MemoExit, this, [keyboard](QWidget* w) { keyboard->MemoExit(w); });
+
     TFormBuilder* b = FBuilder;
-    connect(b, &TFormBuilder::ButtonClicked, this, &TFormPresenter::FormButtonClick);
-    connect(b, &TFormBuilder::ComboChanged, this, &TFormPresenter::FormComboChange);
-    connect(b, &TFormBuilder::ListViewAction, this, [this](int aExitObjID, const QString& aExitParam, int aExitCode) {
-        SendFormAction(aExitObjID, sdtNic, aExitParam, aExitCode, QString());
-    });
     connect(b, &TFormBuilder::HideVirtualKeyboards, this,
-            [this] { FWindow.Keyboard().ShowVirtualKeyboard(false, nullptr); });
-    connect(b, &TFormBuilder::EscToExitChanged, FWindow.Actions().ActionEscToExit, &QAction::setEnabled);
-    connect(b, &TFormBuilder::ActivatePanelDue, this, [this] {
-        if (!FWindow.PanelExitPass()->isEnabled()) {
-            FWindow.ActivatePanel(FWindow.PanelForm());
-        }
-    });
+            [keyboard] { keyboard->ShowVirtualKeyboard(false, nullptr); });
+    connect(b, &TFormBuilder::EscToExitChanged, this, &TFormPresentation::EscToExitChanged);
+    connect(b, &TFormBuilder::ActivatePanelDue, this, &TFormPresentation::FormPanelDue);
     connect(b, &TFormBuilder::FormBuilt, this, [this](bool aOnlyRelayout) {
         // The build has switched painting on again.
         if (!aOnlyRelayout) {
@@ -81,7 +104,7 @@ TFormPresenter::TFormPresenter(TVirodi32Form& aWindow)
 
     // A lost connection brings no new form: the operator must see the
     // window again (the state, the exit buttons).
-    connect(&FWindow.Link(), &TServerLink::StavClientaChanged, this, [this](TStavClienta aState) {
+    connect(&FLink, &TServerLink::StavClientaChanged, this, [this](TStavClienta aState) {
         if (aState != scConnect) {
             ResumePainting();
         }
@@ -105,29 +128,27 @@ void TFormPresenter::RemoveAppMessageHook()
     FHook->Remove();
 }
 
-void TFormPresenter::TakeWindowSettings()
+void TFormPresenter::TakeSettings()
 {
-    const TServerLink& link = FWindow.Link();
-    const TClientSettings& settings = FWindow.Settings();
-    FBuilder->SetTermForm(link.TermForm());
-    FBuilder->SetMeritko(FWindow.Meritko());
-    FBuilder->SetK_Width(settings.K_Width);
-    FBuilder->SetK_VirtKlavesnice(settings.K_VirtKlavesnice);
-    FBuilder->SetServerVersion(link.ServerVerze(), link.ServerPodVerze());
-    FBuilder->SetMonitorPPI(GetMonitorPPI(FWindow.Monitor()));
-    FBuilder->SetSignPad(FWindow.Devices().SignPad());
+    FBuilder->SetTermForm(FLink.TermForm());
+    FBuilder->SetMeritko(FMeritko());
+    FBuilder->SetK_Width(FSettings.K_Width);
+    FBuilder->SetK_VirtKlavesnice(FSettings.K_VirtKlavesnice);
+    FBuilder->SetServerVersion(FLink.ServerVerze(), FLink.ServerPodVerze());
+    FBuilder->SetMonitorPPI(GetMonitorPPI(FMonitor));
+    FBuilder->SetSignPad(&FSignPad);
 }
 
 void TFormPresenter::BuildFormControls(bool OnlyRelayout)
 {
-    TakeWindowSettings();
+    TakeSettings();
     FBuilder->BuildFormControls(OnlyRelayout);
 }
 
 void TFormPresenter::RefreshFormControls()
 {
-    TakeWindowSettings();
-    if (const TTermForm* refresh = FWindow.Link().TermFormPrepare()) {
+    TakeSettings();
+    if (const TTermForm* refresh = FLink.TermFormPrepare()) {
         FBuilder->Values().RefreshFormControls(*refresh);
     }
 }
@@ -136,43 +157,39 @@ void TFormPresenter::SendFormAction(int ExitObjID, TScannerDataType ScannerDataT
                                     int ExitCode, const QString& ScannerData)
 {
     // Answered already, or another panel is up.
-    if (!FWindow.FormPanelEnabled()) {
-        return;
-    }
-    TTermForm* form = FWindow.Link().TermForm();
-    if (!form) {
+    TShownFormState& state = FLink.FormState();
+    TTermForm* form = FLink.TermForm();
+    if (!state.Waiting() || !form) {
         return;
     }
     FAutoRefreshTimer.stop();
-    if (ExitObjID == -5) {
+    if (ExitObjID == TTermForm::eoAutoRefresh) {
         // The refreshed form replaces this one without the operator seeing
         // the change happen.
         SuspendPainting();
     }
     FBuilder->SetTermForm(form);
     FBuilder->Values().StoreFormValues(ExitObjID, ScannerDataType, ExitParam, ExitCode, ScannerData);
-    FWindow.PanelForm()->setEnabled(false);
-    FWindow.Devices().EnabledEmulator(false);
+    state.Answer();
+    FDevices.EnabledEmulator(false);
     CancelSignPadRequest();
-    FWindow.Link().SendTermMsg(mtDataForm, form->GenerujTermData(), false);
-    if (KeyboardHiddenOnEveryAction(FWindow.Settings().K_VirtKlavesnice)) {
-        FWindow.Keyboard().ShowVirtualKeyboard(false, nullptr);
-    }
+    FLink.SendTermMsg(mtDataForm, form->GenerujTermData(), false);
+    HideKeyboardsOnEveryAction();
 }
 
-void TFormPresenter::PanelActivated(QWidget* panel)
+void TFormPresenter::PanelActivated()
 {
-    Q_UNUSED(panel);
-    const bool formActive = FWindow.FormPanelEnabled();
-    TTermForm* form = FWindow.Link().TermForm();
-    FWindow.Devices().EnabledEmulator(formActive && form && form->Scanner);
+    const TShownFormState& state = FLink.FormState();
+    const bool formActive = state.Waiting();
+    TTermForm* form = FLink.TermForm();
+    FDevices.EnabledEmulator(formActive && form && form->Scanner);
     CancelSignPadRequest();
 
-    const int mode = FWindow.Settings().K_VirtKlavesnice;
-    if (FWindow.CameraPanelEnabled() || KeyboardHiddenOnEveryAction(mode)) {
-        FWindow.Keyboard().ShowVirtualKeyboard(false, nullptr);
+    const int mode = FSettings.K_VirtKlavesnice;
+    if (state.State() == fsCamera || KeyboardHiddenOnEveryAction(mode)) {
+        FKeyboard.ShowVirtualKeyboard(false, nullptr);
     } else if (mode == 2) {
-        FWindow.Keyboard().ShowVirtualKeyboard(true, nullptr);
+        FKeyboard.ShowVirtualKeyboard(true, nullptr);
     }
 
     // Back on the form the automatic refresh counts a full interval again.
@@ -192,20 +209,65 @@ void TFormPresenter::PanelActivated(QWidget* panel)
     }
 }
 
+// --- Device input --------------------------------------------------------------------------
+
+void TFormPresenter::ScannerInput(TScannerDataType TypKodu, const QString& Kod)
+{
+    const TTermForm* form = FLink.TermForm();
+    if (Kod.isEmpty() || !form || !form->Scanner || !FLink.FormState().Waiting()) {
+        return;
+    }
+    SendFormAction(TTermForm::eoScanner, TypKodu, QString(), 0, Kod);
+    // The operator scanned at the terminal: it comes to the front for the answer.
+    if (FMainWindow.isMinimized()) {
+        FMainWindow.showNormal();
+    }
+    FMainWindow.show();
+    FMainWindow.raise();
+    FMainWindow.activateWindow();
+}
+
+void TFormPresenter::UserChipInput(const QString& Kod)
+{
+    const TTermForm* form = FLink.TermForm();
+    if (Kod.isEmpty() || !form || !form->UserChip || !FLink.FormState().Waiting()) {
+        return;
+    }
+    SendFormAction(TTermForm::eoUserChip, sdtNic, QString(), 0, Kod);
+}
+
+void TFormPresenter::ComDataInput(const QString& Data)
+{
+    const TTermForm* form = FLink.TermForm();
+    if (Data.isEmpty() || !form || !form->ComData || !FLink.FormState().Waiting()) {
+        return;
+    }
+    SendFormAction(TTermForm::eoComData, sdtNic, ComDataHex(Data), 0, QString());
+}
+
+void TFormPresenter::CameraPanelClosed(bool aConfirmed, const QString& aExitParam)
+{
+    if (FCamera_AktivacniButton && CanFocus(FCamera_AktivacniButton)) {
+        FCamera_AktivacniButton->setFocus(Qt::OtherFocusReason);
+    }
+    if (aConfirmed) {
+        SendFormAction(TTermForm::eoKamera, sdtNic, aExitParam, 0, QString());
+    }
+}
+
 // --- Control events ----------------------------------------------------------------------
 
 void TFormPresenter::FormButtonClick(QWidget* Sender, int ID)
 {
-    const TTermForm* form = FWindow.Link().TermForm();
+    const TTermForm* form = FLink.TermForm();
     const TTFButton* button = form ? form->getButtonID(ID) : nullptr;
     if (button && button->Camera()) {
-        if (!FWindow.FormPanelEnabled()) {
+        if (!FLink.FormState().Waiting()) {
             return;
         }
         // Nothing is sent yet: the camera panel answers when the picture is confirmed.
         FCamera_AktivacniButton = Sender;
-        FWindow.ActivatePanel(FWindow.PanelCamera());
-        FWindow.Camera().StartCapture(Sender);
+        Q_EMIT CameraPanelDue(Sender);
         return;
     }
     SendFormAction(ID, sdtNic, QString(), 0, QString());
@@ -220,12 +282,12 @@ void TFormPresenter::FormComboChange(QComboBox* Sender, int ID)
 void TFormPresenter::AutoRefreshTimerTimer()
 {
     FAutoRefreshTimer.stop();
-    SendFormAction(-5, sdtNic, QString(), 0, QString());
+    SendFormAction(TTermForm::eoAutoRefresh, sdtNic, QString(), 0, QString());
 }
 
 void TFormPresenter::CancelSignPadRequest()
 {
-    FWindow.Devices().HideDotazNaPodpis(false);
+    FSignPad.HideDotazNaPodpis(false);
     const QList<QWidget*> controls = FBuilder->Controls().Controls();
     for (QWidget* control : controls) {
         if (auto* box = qobject_cast<TMyDrawBox*>(control); box && box->SignPadActive()) {
@@ -234,11 +296,18 @@ void TFormPresenter::CancelSignPadRequest()
     }
 }
 
+void TFormPresenter::HideKeyboardsOnEveryAction()
+{
+    if (KeyboardHiddenOnEveryAction(FSettings.K_VirtKlavesnice)) {
+        FKeyboard.ShowVirtualKeyboard(false, nullptr);
+    }
+}
+
 // --- Painting ------------------------------------------------------------------------------
 
 void TFormPresenter::SuspendPainting()
 {
-    FWindow.setUpdatesEnabled(false);
+    FMainWindow.setUpdatesEnabled(false);
     FPaintingSuspended = true;
 }
 
@@ -246,6 +315,6 @@ void TFormPresenter::ResumePainting()
 {
     if (FPaintingSuspended) {
         FPaintingSuspended = false;
-        FWindow.setUpdatesEnabled(true);
+        FMainWindow.setUpdatesEnabled(true);
     }
 }

@@ -2,36 +2,49 @@
 
 #include "client/TFormPresentation.h"
 
-#include <QObject>
 #include <QPointer>
 #include <QTimer>
+
+#include <functional>
 
 class QComboBox;
 class TAppMessageHook;
 class TFormBuilder;
+class TFormScrollBox;
 class TFormWheelScroll;
-class TVirodi32Form;
+class TMonitor;
+class TServerLink;
+class TSerialDevices;
+class TSignPadDevice;
+class TVirtualKeyboard;
+struct TClientSettings;
 
-// The shown form on the main window: the form builder on the window's form
-// panel, the value refresh, and everything that ends a form.
+// The shown form on the main window: the form builder on the form panel, the
+// value refresh, and everything that ends a form.
 //
 // Every answer leaves through SendFormAction: button clicks, hot keys and
 // Enter on a list (through the key hook), a combo box with EventOnChangeData,
 // a list view's header click, double click or menu command, Esc, the
-// automatic refresh and the devices. The form panel's enabled state is what
-// lets a form answer only once: an answer disables it, the next form build
-// enables it again (ActivatePanel).
+// automatic refresh, the devices and the camera panel. The link's form state
+// lets a form answer only once: an answer makes it answered, and only the
+// next form waits for the operator again.
 //
-// It reads the window's settings (zoom, form width, keyboard mode) at every
-// build and uses the window's parts for the keyboards, the devices and the
-// camera panel; those parts may come after it in the window's construction.
-class TFormPresenter final : public QObject, public TFormPresentation
+// It reads the settings (form width, keyboard mode), the zoom and the
+// server's version at every build; panel switches are the window's, asked
+// for with FormPanelDue and CameraPanelDue.
+class TFormPresenter final : public TFormPresentation
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TFormPresenter)
 
 public:
-    explicit TFormPresenter(TVirodi32Form& aWindow);
+    // aMainWindow: the window whose activity lets keys through and whose
+    // painting an automatic refresh suspends. aMeritko gives the zoom. All
+    // references must outlive the presenter.
+    TFormPresenter(QWidget& aMainWindow, TFormScrollBox& aScrollBoxPanel, TServerLink& aLink,
+                   const TClientSettings& aSettings, const TMonitor& aMonitor, std::function<int()> aMeritko,
+                   TVirtualKeyboard& aKeyboard, TSerialDevices& aDevices, TSignPadDevice& aSignPad,
+                   QObject* aParent = nullptr);
     ~TFormPresenter() override;
 
     // --- The window's contract -------------------------------------------------------
@@ -41,7 +54,11 @@ public:
     void RefreshFormControls() override;
     void SendFormAction(int ExitObjID, TScannerDataType ScannerDataType, const QString& ExitParam, int ExitCode,
                         const QString& ScannerData) override;
-    void PanelActivated(QWidget* panel) override;
+    void PanelActivated() override;
+    void ScannerInput(TScannerDataType TypKodu, const QString& Kod) override;
+    void UserChipInput(const QString& Kod) override;
+    void ComDataInput(const QString& Data) override;
+    void CameraPanelClosed(bool aConfirmed, const QString& aExitParam) override;
 
     // --- Control events ----------------------------------------------------------------
     // A push button: a camera button opens the camera panel, any other answers.
@@ -60,11 +77,19 @@ public:
     QWidget* Camera_AktivacniButton() const { return FCamera_AktivacniButton; }
 
 private:
-    void TakeWindowSettings();
+    void TakeSettings();
     void SuspendPainting();
     void ResumePainting();
+    void HideKeyboardsOnEveryAction();
 
-    TVirodi32Form& FWindow;
+    QWidget& FMainWindow;
+    TServerLink& FLink;
+    const TClientSettings& FSettings;
+    const TMonitor& FMonitor;
+    std::function<int()> FMeritko;
+    TVirtualKeyboard& FKeyboard;
+    TSerialDevices& FDevices;
+    TSignPadDevice& FSignPad;
     TFormBuilder* FBuilder;   // child
     TAppMessageHook* FHook;   // child
     TFormWheelScroll* FWheel; // child

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/TShownFormState.h"
 #include "net/TStavClienta.h"
 #include "net/TTermMessage.h"
 
@@ -21,24 +22,14 @@ struct TServerTexts
     QString FMsg_OK = QStringLiteral("OK");
 };
 
-// What the server link asks of the window it serves.
-class TSessionHost
-{
-public:
-    virtual ~TSessionHost() = default;
-    // The shown form still accepts input (the operator has not answered).
-    virtual bool FormPanelEnabled() const = 0;
-    // The camera panel is up.
-    virtual bool CameraPanelEnabled() const = 0;
-};
-
 // The main window's view of the conversation with the server: the calls the
 // window makes and the signals it reacts to. The real implementation keeps
 // the connection, the two form models and the received files; window tests
 // use a recording fake.
 //
-// The link owns the two form models for the program's life: the shown form
-// and the spare one into which each received form is read.
+// The link owns the two form models for the program's life, the shown form
+// and the spare one into which each received form is read, and the state of
+// the shown form.
 class TServerLink : public QObject
 {
     Q_OBJECT
@@ -80,6 +71,16 @@ public:
     // The shown form and the spare one a received form is read into.
     virtual TTermForm* TermForm() const = 0;
     virtual TTermForm* TermFormPrepare() const = 0;
+    // Whether the shown form waits for the operator, is answered, or lies
+    // under the camera or exit-password panel. A form swapped in starts
+    // unanswered; the presentation and the window change it from there.
+    virtual TShownFormState& FormState() = 0;
+    virtual const TShownFormState& FormState() const = 0;
+
+    // The form size at zoom 100 (K_Width, K_Height) after the window's limits;
+    // StartClient announces it from now on. The window calls it at every
+    // layout, before any SendStartClient of its own.
+    virtual void SetFormSize(int width, int height) = 0;
 
 Q_SIGNALS:
     // "ZR Virodi32  (host:port)" after ConnectToServer: the application's title.
@@ -103,14 +104,4 @@ Q_SIGNALS:
     void RefreshForm();
     // A file, shell or script error for the operator; shown after the read handler returned.
     void ErrorOccurred(const QString& text);
-
-    // --- Added for the window ---------------------------------------------------
-public:
-    // The window whose panel states the link asks about; the window sets it
-    // at start-up and clears it (null) when it goes away.
-    virtual void SetSessionHost(TSessionHost* host) = 0;
-    // The form size at zoom 100 (K_Width, K_Height) after the window's limits;
-    // StartClient announces it from now on. The window calls it at every
-    // layout, before any SendStartClient of its own.
-    virtual void SetFormSize(int width, int height) = 0;
 };

@@ -1,18 +1,21 @@
 #include "client/TVirodi32Form.h"
 
-#include "client/TCameraCaptureNone.h"
+#include "client/ProgramVersion.h"
 #include "client/TExitPassPanel.h"
 #include "client/TFormPresenter.h"
 #include "client/TScreenshot.h"
+#include "client/TServerLink.h"
 #include "client/TSystemControls.h"
-#include "client/TTerminalDevicesNone.h"
 #include "client/TViewActions.h"
-#include "client/TVirtualKeyboardNone.h"
 #include "client/TWindowLayout.h"
 #include "client/TWindowResize.h"
+#include "devices/TCameraCaptureNone.h"
+#include "devices/TSerialDevicesNone.h"
+#include "devices/TSignPadNone.h"
 #include "form/TTermForm.h"
 #include "support/TDotazNaAdresuIPForm.h"
 #include "ui/TFormScrollBox.h"
+#include "ui/TVirtualKeyboardNone.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,8 +36,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int MinMeritko = 50;
-constexpr int MaxMeritko = 400;
 constexpr int MeritkoStep = 25;
 // The service technician's code: closes the program whatever exit password is set.
 const QString ServiceExitCode = u"482716"_s;
@@ -54,29 +55,15 @@ void ShowErrorBox(QWidget* parent, const QString& text)
 
 TVirodi32Form::TVirodi32Form(const TClientSettings& settings, TServerLink& link, const TMonitor& monitor,
                              TVirodi32FormServices services, QWidget* parent)
-    : QMainWindow(parent, WindowedFlags), FSettings(settings), FLink(link), FMonitor(monitor),
+    : QMainWindow(parent, TWindowLayout::WindowedFlags), FSettings(settings), FLink(link), FMonitor(monitor),
       FServices(std::move(services))
 {
     setObjectName(u"Virodi32Form"_s);
     FillDefaultServices();
-
-    FControls = std::make_unique<TSystemControls>(this);
-    setCentralWidget(FControls->ClientArea);
-    // The window takes exactly the size of the form, however small.
-    layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    FActions = std::make_unique<TViewActions>(*this);
-    FLayout = std::make_unique<TWindowLayout>(*this);
-    FResize = std::make_unique<TWindowResize>(*this, *FLayout);
-    FScreenshot = std::make_unique<TScreenshot>(FServices.AskScreenshotFile, FServices.ShowError);
-
-    FPresentation =
-        FServices.MakePresentation ? FServices.MakePresentation(*this) : std::make_unique<TFormPresenter>(*this);
-    FKeyboard = FServices.MakeKeyboard ? FServices.MakeKeyboard(*this) : std::make_unique<TVirtualKeyboardNone>();
-    FDevices = FServices.MakeDevices ? FServices.MakeDevices(*this) : std::make_unique<TTerminalDevicesNone>();
-    FCamera = FServices.MakeCamera ? FServices.MakeCamera(*this) : std::make_unique<TCameraCaptureNone>();
-
+    MakeParts();
     ConnectActions();
     ConnectLink();
+    ConnectParts();
     FormCreate();
 }
 
@@ -101,21 +88,59 @@ void TVirodi32Form::FillDefaultServices()
     }
 }
 
+void TVirodi32Form::MakeParts()
+{
+    FControls = std::make_unique<TSystemControls>(this);
+    setCentralWidget(FControls->ClientArea);
+    // The window takes exactly the size of the form, however small.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    FActions = std::make_unique<TViewActions>(*this);
+    FLayout = std::make_unique<TWindowLayout>(*this, *FControls, *FActions, FSettings, FMonitor);
+    FResize =
+        std::make_unique<TWindowResize>(*this, *FLayout, *FControls, FSettings, FLink, FMonitor, FServices.CursorPos);
+    FScreenshot = std::make_unique<TScreenshot>(FServices.AskScreenshotFile, FServices.ShowError);
+
+    const auto make = [](const auto& factory, auto&&... args) {
+        return factory ? factory(std::forward<decltype(args)>(args)...) : nullptr;
+    };
+    FKeyboard = make(FServices.MakeKeyboard);
+    if (!FKeyboard) {
+        FKeyboard = std::make_unique<TVirtualKeyboardNone>();
+    }
+    FSerialDevices = make(FServices.MakeSerialDevices);
+    if (!FSerialDevices) {
+        FSerialDevices = std::make_unique<TSerialDevicesNone>();
+    }
+    FSignPad = make(FServices.MakeSignPad);
+    if (!FSignPad) {
+        FSignPad = std::make_unique<TSignPadNone>();
+    }
+    FCamera = make(FServices.MakeCamera, FControls->PanelCamera);
+    if (!FCamera) {
+        FCamera = std::make_unique<TCameraCaptureNone>();
+    }
+    FPresentation = make(FServices.MakePresentation, *FControls->ScrollBoxPanel);
+    if (!FPresentation) {
+        FPresentation = std::make_unique<TFormPresenter>(
+            *this, *FControls->ScrollBoxPanel, FLink, FSettings, FMonitor, [this] { return FLayout->Meritko(); },
+            *FKeyboard, *FSerialDevices, *FSignPad);
+    }
+}
+
 void TVirodi32Form::FormCreate()
 {
     FPresentation->InstallAppMessageHook();
-    FDevices->CreateSignPad();
-    FLink.SetSessionHost(this);
+    FSignPad->CreateSignPad();
 
-    setWindowTitle(u"ZR Virodi32"_s);
-    StatusPanel(0)->setText(u"v%1.%2"_s.arg(6).arg(27));
+    setWindowTitle(QString(kProgramTitle));
+    StatusPanel(0)->setText(u"v%1.%2"_s.arg(kProgramVerze).arg(kProgramPodVerze));
     ApplyServerTexts();
 
     FKeyboardPlacement.Keyboard.FPrvniZobrazeni = true;
     FKeyboardPlacement.KeyboardNum.FPrvniZobrazeni = true;
     FKeyboard->ShowVirtualKeyboard(false, nullptr);
 
-    SetMeritko(FSettings.K_Meritko);
+    FLayout->SetMeritko(FSettings.K_Meritko);
     FActions->SetEmulScanerEnabled(FSettings.K_EmulaceScaneru);
     FActions->ActionShowStatusBar->setChecked(FSettings.K_StatusBar);
     FActions->ActionShowFullScreen->setChecked(FSettings.K_FullScreen);
@@ -123,24 +148,22 @@ void TVirodi32Form::FormCreate()
 
     UpdateLayout(true);
 
-    for (QWidget* panel : {PanelCamera(), static_cast<QWidget*>(PanelExitPass())}) {
-        panel->setEnabled(false);
-        panel->hide();
-    }
+    // The camera and exit-password panels start disabled and hidden.
+    ShowPanelsFor(FLink.FormState().State());
 
-    FDevices->OpenComPorts();
+    FSerialDevices->OpenComPorts();
     FLink.ConnectToServer(FSettings.K_IP, FSettings.K_Port);
 }
 
 void TVirodi32Form::FormDestroy()
 {
     QObject::disconnect(&FLink, nullptr, this, nullptr);
-    FLink.SetSessionHost(nullptr);
+    QObject::disconnect(&FLink.FormState(), nullptr, this, nullptr);
     FPresentation->RemoveAppMessageHook();
-    FDevices->CloseScannerEmulator();
-    FDevices->CloseComPorts();
+    FSerialDevices->CloseScannerEmulator();
+    FSerialDevices->CloseComPorts();
     SaveKeyboardPlacement(FKeyboardPlacement);
-    FDevices->FreeSignPad();
+    FSignPad->FreeSignPad();
     FLink.DeleteReceivedFilesAtExit();
 }
 
@@ -155,7 +178,7 @@ void TVirodi32Form::ConnectActions()
             FServices.ShowAboutWindow(this);
         }
     });
-    connect(a.ActionEmulScaner, &QAction::triggered, this, [this] { FDevices->ShowScannerEmulator(); });
+    connect(a.ActionEmulScaner, &QAction::triggered, FSerialDevices.get(), &TSerialDevices::ShowScannerEmulator);
     connect(a.ActionZoomPlus, &QAction::triggered, this, &TVirodi32Form::ActionZoomPlusExecute);
     connect(a.ActionZoomMinus, &QAction::triggered, this, &TVirodi32Form::ActionZoomMinusExecute);
     connect(a.ActionZoom100, &QAction::triggered, this, &TVirodi32Form::ActionZoom100Execute);
@@ -202,6 +225,45 @@ void TVirodi32Form::ConnectLink()
     connect(&FLink, &TServerLink::RefreshForm, this, [this] { FPresentation->RefreshFormControls(); });
     connect(&FLink, &TServerLink::ErrorOccurred, this,
             [this](const QString& text) { FServices.ShowError(this, text); });
+    connect(&FLink.FormState(), &TShownFormState::Changed, this, &TVirodi32Form::ShowPanelsFor);
+}
+
+void TVirodi32Form::ConnectParts()
+{
+    TWindowLayout* layout = FLayout.get();
+    connect(layout, &TWindowLayout::FormSizeLimited, this,
+            [this](int width, int height) { FLink.SetFormSize(width, height); });
+    connect(layout, &TWindowLayout::VirtualKeyboardDue, this,
+            [this](bool show) { FKeyboard->ShowVirtualKeyboard(show, nullptr); });
+    connect(layout, &TWindowLayout::LaidOut, this, [this] { FPresentation->BuildFormControls(true); });
+    connect(FResize.get(), &TWindowResize::FormSizeChanged, this, &TVirodi32Form::AnnounceFormSize);
+
+    TFormPresentation* presentation = FPresentation.get();
+    connect(presentation, &TFormPresentation::EscToExitChanged, FActions->ActionEscToExit, &QAction::setEnabled);
+    connect(presentation, &TFormPresentation::FormPanelDue, this, [this] {
+        // A form that arrives under the exit-password panel waits there.
+        if (FLink.FormState().State() != fsExitPass) {
+            ActivatePanel(PanelForm());
+        }
+    });
+    connect(presentation, &TFormPresentation::CameraPanelDue, this, [this](QWidget* button) {
+        ActivatePanel(PanelCamera());
+        FCamera->StartCapture(button);
+    });
+
+    connect(FCamera.get(), &TCameraCapture::PictureConfirmed, this, [this](const QString& exitParam) {
+        ActivatePanel(PanelForm());
+        FPresentation->CameraPanelClosed(true, exitParam);
+    });
+    connect(FCamera.get(), &TCameraCapture::Cancelled, this, [this] {
+        ActivatePanel(PanelForm());
+        FPresentation->CameraPanelClosed(false, QString());
+    });
+
+    TSerialDevices* devices = FSerialDevices.get();
+    connect(devices, &TSerialDevices::ScanReceived, this, &TVirodi32Form::ScannerInput);
+    connect(devices, &TSerialDevices::UserChipReceived, this, &TVirodi32Form::UserChipInput);
+    connect(devices, &TSerialDevices::ComDataReceived, this, &TVirodi32Form::ComDataInput);
 }
 
 // --- Parts --------------------------------------------------------------------------
@@ -233,19 +295,14 @@ QLabel* TVirodi32Form::StatusPanel(int index) const
 
 // --- Layout and view ------------------------------------------------------------------
 
-void TVirodi32Form::SetMeritko(int meritko)
+int TVirodi32Form::Meritko() const
 {
-    FMeritko = std::clamp(meritko, MinMeritko, MaxMeritko);
+    return FLayout->Meritko();
 }
 
 void TVirodi32Form::UpdateLayout(bool centre)
 {
     FLayout->UpdateLayout(centre);
-}
-
-void TVirodi32Form::ArrangeSystemControls()
-{
-    FLayout->ArrangeSystemControls();
 }
 
 bool TVirodi32Form::InterniResizeForm() const
@@ -265,19 +322,19 @@ QTimer* TVirodi32Form::TimerResize() const
 
 void TVirodi32Form::ActionZoomPlusExecute()
 {
-    SetMeritko(std::min(MaxMeritko, FMeritko + MeritkoStep));
+    FLayout->SetMeritko(Meritko() + MeritkoStep);
     UpdateLayout(false);
 }
 
 void TVirodi32Form::ActionZoomMinusExecute()
 {
-    SetMeritko(std::max(MinMeritko, FMeritko - MeritkoStep));
+    FLayout->SetMeritko(Meritko() - MeritkoStep);
     UpdateLayout(false);
 }
 
 void TVirodi32Form::ActionZoom100Execute()
 {
-    SetMeritko(100);
+    FLayout->SetMeritko(100);
     UpdateLayout(false);
 }
 
@@ -288,9 +345,14 @@ void TVirodi32Form::ActionRotaceExecute()
         return;
     }
     std::swap(FSettings.K_Width, FSettings.K_Height);
+    AnnounceFormSize();
+}
+
+void TVirodi32Form::AnnounceFormSize()
+{
     UpdateLayout(false);
     FLink.SendStartClient();
-    SendFormAction(0);
+    SendFormAction(TTermForm::eoNovyRozmer);
 }
 
 void TVirodi32Form::ActionSaveScreenExecute()
@@ -306,7 +368,7 @@ void TVirodi32Form::ActionEscToExitExecute()
         return;
     }
     if (isActiveWindow()) {
-        SendFormAction(-1);
+        SendFormAction(TTermForm::eoEsc);
     }
 }
 
@@ -314,22 +376,34 @@ void TVirodi32Form::ActionEscToExitExecute()
 
 void TVirodi32Form::ActivatePanel(QWidget* panel)
 {
-    TSystemControls& c = *FControls;
-    const bool form = panel == c.PanelForm;
-    c.ScrollBoxPanel->setEnabled(form);
-    c.ScrollBoxPanel->setVisible(form);
-    c.PanelForm->setEnabled(form);
-    c.PanelForm->setVisible(form);
-    for (QWidget* other : {static_cast<QWidget*>(c.PanelCamera), static_cast<QWidget*>(c.PanelExitPass)}) {
-        const bool active = panel == other;
-        other->setEnabled(active);
-        other->setVisible(active);
+    TShownFormState& state = FLink.FormState();
+    if (panel == PanelCamera()) {
+        state.ShowCamera();
+    } else if (panel == PanelExitPass()) {
+        state.ShowExitPass();
+    } else {
+        state.ShowForm();
     }
+    ShowPanelsFor(state.State());
+    UpdateEscAction();
+    FPresentation->PanelActivated();
+}
+
+void TVirodi32Form::ShowPanelsFor(TFormState state)
+{
+    TSystemControls& c = *FControls;
+    const bool formShown = state == fsWaiting || state == fsAnswered;
+    c.ScrollBoxPanel->setEnabled(formShown);
+    c.ScrollBoxPanel->setVisible(formShown);
+    c.PanelForm->setEnabled(state == fsWaiting);
+    c.PanelForm->setVisible(formShown);
+    c.PanelCamera->setEnabled(state == fsCamera);
+    c.PanelCamera->setVisible(state == fsCamera);
+    c.PanelExitPass->setEnabled(state == fsExitPass);
+    c.PanelExitPass->setVisible(state == fsExitPass);
     // The close buttons stay reachable over every panel.
     c.ButtonX->raise();
     c.ButtonUkoncitApp->raise();
-    UpdateEscAction();
-    FPresentation->PanelActivated(panel);
 }
 
 void TVirodi32Form::UpdateEscAction()
@@ -344,57 +418,31 @@ void TVirodi32Form::SendFormAction(int ExitObjID)
     FPresentation->SendFormAction(ExitObjID, sdtNic, QString(), 0, QString());
 }
 
-// --- Device input ----------------------------------------------------------------------
-
-void TVirodi32Form::ScannerInput(TScannerDataType TypKodu, const QString& Kod)
-{
-    const TTermForm* form = FLink.TermForm();
-    if (Kod.isEmpty() || !form || !form->Scanner || !FormPanelEnabled()) {
-        return;
-    }
-    FPresentation->SendFormAction(-2, TypKodu, QString(), 0, Kod);
-    // The operator scanned at the terminal: it comes to the front for the answer.
-    if (isMinimized()) {
-        showNormal();
-    }
-    show();
-    raise();
-    activateWindow();
-}
-
-void TVirodi32Form::UserChipInput(const QString& Kod)
-{
-    const TTermForm* form = FLink.TermForm();
-    if (Kod.isEmpty() || !form || !form->UserChip || !FormPanelEnabled()) {
-        return;
-    }
-    FPresentation->SendFormAction(-4, sdtNic, QString(), 0, Kod);
-}
-
-void TVirodi32Form::ComDataInput(const QString& Data)
-{
-    const TTermForm* form = FLink.TermForm();
-    if (Data.isEmpty() || !form || !form->ComData || !FormPanelEnabled()) {
-        return;
-    }
-    static constexpr char16_t digits[] = u"0123456789ABCDEF";
-    QString hex;
-    hex.reserve(Data.size() * 2);
-    for (const QChar c : Data) {
-        hex += QChar(digits[(c.unicode() >> 4) & 0xF]);
-        hex += QChar(digits[c.unicode() & 0xF]);
-    }
-    FPresentation->SendFormAction(-6, sdtNic, hex, 0, QString());
-}
-
 bool TVirodi32Form::FormPanelEnabled() const
 {
-    return FControls->PanelForm->isEnabled();
+    return FLink.FormState().Waiting();
 }
 
 bool TVirodi32Form::CameraPanelEnabled() const
 {
-    return FControls->PanelCamera->isEnabled();
+    return FLink.FormState().State() == fsCamera;
+}
+
+// --- Device input ----------------------------------------------------------------------
+
+void TVirodi32Form::ScannerInput(TScannerDataType TypKodu, const QString& Kod)
+{
+    FPresentation->ScannerInput(TypKodu, Kod);
+}
+
+void TVirodi32Form::UserChipInput(const QString& Kod)
+{
+    FPresentation->UserChipInput(Kod);
+}
+
+void TVirodi32Form::ComDataInput(const QString& Data)
+{
+    FPresentation->ComDataInput(Data);
 }
 
 // --- Connection state -------------------------------------------------------------------
@@ -423,7 +471,7 @@ void TVirodi32Form::ApplyServerTexts()
 bool TVirodi32Form::FormCloseQuery()
 {
     if (!FUkonceniAplikace && !FBylo_WMQueryEndSession &&
-        (PanelExitPass()->isEnabled() || !FSettings.K_ExitPass.isEmpty())) {
+        (FLink.FormState().State() == fsExitPass || !FSettings.K_ExitPass.isEmpty())) {
         ActivatePanel(PanelExitPass());
         PanelExitPass()->ClearAndFocus();
         return false;
@@ -452,6 +500,7 @@ void TVirodi32Form::ButtonExitPassOKClick()
 
 void TVirodi32Form::ButtonExitPassZpetClick()
 {
+    // Back to the form as it was: an answered form stays answered.
     ActivatePanel(PanelForm());
     if (FLink.ReceiveMsgExitClient()) {
         // The server let the terminal go: it comes back as a new one.

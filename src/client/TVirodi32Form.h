@@ -2,9 +2,10 @@
 
 #include "client/TClientSettings.h"
 #include "client/TKeyboardPlacement.h"
-#include "client/TServerLink.h"
+#include "client/TShownFormState.h"
 #include "client/TVirodi32FormServices.h"
 #include "form/TScannerDataType.h"
+#include "net/TStavClienta.h"
 
 #include <QMainWindow>
 
@@ -14,36 +15,40 @@ class QLabel;
 class QTimer;
 class TCameraCapture;
 class TExitPassPanel;
+class TFormPresentation;
 class TFormScrollBox;
 class TMonitor;
 class TScreenshot;
+class TSerialDevices;
+class TServerLink;
+class TSignPadDevice;
 class TSystemControls;
 class TViewActions;
+class TVirtualKeyboard;
 class TWindowLayout;
 class TWindowResize;
 
-// The terminal's one main window. It frames the shown form in the form area
-// (ScrollBoxPanel with PanelForm), lays itself out from the form size and the
-// zoom, offers the view actions (zoom, rotation, full screen, status bar,
-// screenshot), follows the operator's resizing and guards leaving the program
-// with the exit password.
+// The terminal's one main window: the wiring board of the client.
 //
-// It owns and wires the parts: the fixed controls, the actions, the layout,
-// the resize handling, the screenshot, and the parts of later subsystems
-// (form presentation, on-screen keyboard, devices). The server link belongs
-// to the caller and outlives the window.
-class TVirodi32Form final : public QMainWindow, public TSessionHost
+// It owns the parts and connects them; each part gets in its constructor
+// only what it works with and reports back with signals, and none of them
+// knows this class. The parts: the fixed controls (form area, status bar,
+// panels, buttons), the actions and menu, the layout (which keeps the zoom),
+// the operator's resizing, the screenshot, the form presentation (builder,
+// value refresh, input handling), the on-screen keyboard, the serial devices
+// with the scanner emulator, the signature pad and the camera panel. The
+// server link belongs to the caller and outlives the window.
+//
+// What stays here is what belongs to the window itself: the start-up and
+// shutdown sequences, the panel switches (ActivatePanel) after the link's
+// form state, the zoom and rotation actions, and leaving the program with the
+// exit password.
+class TVirodi32Form final : public QMainWindow
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TVirodi32Form)
 
 public:
-    // The border of the window mode: title bar with system menu, minimise
-    // and close buttons, no maximise button.
-    static constexpr Qt::WindowFlags WindowedFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                                     Qt::WindowCloseButtonHint;
-
     // settings: gathered and normalised before the window is made. The
     // constructor runs the start-up sequence (FormCreate), the destructor the
     // shutdown sequence (FormDestroy).
@@ -52,20 +57,12 @@ public:
     ~TVirodi32Form() override;
 
     // --- Parts ---------------------------------------------------------------
-    const TClientSettings& Settings() const { return FSettings; }
     // K_Width and K_Height change with the layout, the server, rotation and resizing.
-    TClientSettings& Settings() { return FSettings; }
-    TServerLink& Link() const { return FLink; }
-    const TMonitor& Monitor() const { return FMonitor; }
+    const TClientSettings& Settings() const { return FSettings; }
     TSystemControls& Controls() const { return *FControls; }
     TViewActions& Actions() const { return *FActions; }
     TFormPresentation& Presentation() const { return *FPresentation; }
-    TVirtualKeyboard& Keyboard() const { return *FKeyboard; }
-    TTerminalDevices& Devices() const { return *FDevices; }
-    TCameraCapture& Camera() const { return *FCamera; }
-    TKeyboardPlacement& KeyboardPlacement() { return FKeyboardPlacement; }
-    // The mouse pointer in screen coordinates.
-    QPoint CursorPos() const { return FServices.CursorPos(); }
+    TScreenshot& Screenshot() const { return *FScreenshot; }
 
     // The form area and the panel the form's controls go on.
     TFormScrollBox* ScrollBoxPanel() const;
@@ -77,17 +74,14 @@ public:
 
     // --- Layout and view -----------------------------------------------------------
     // Zoom in per cent, 50 to 400.
-    int Meritko() const { return FMeritko; }
-    void SetMeritko(int meritko);
+    int Meritko() const;
     // Recomputes the window from K_Width, K_Height, the zoom, full screen and
     // the status bar; ends with the re-layout of the form's controls.
     void UpdateLayout(bool centre);
-    void ArrangeSystemControls();
     bool InterniResizeForm() const;
     // A size change has been announced and no form has arrived since.
     bool PozadavekNaResizeForm() const;
     QTimer* TimerResize() const;
-    TScreenshot& Screenshot() const { return *FScreenshot; }
 
     void ActionZoomPlusExecute();
     void ActionZoomMinusExecute();
@@ -97,24 +91,21 @@ public:
     void ActionEscToExitExecute();
 
     // --- Panels and actions on the form ------------------------------------------
-    // Makes PanelForm, PanelCamera or PanelExitPass the active panel.
+    // Makes PanelForm, PanelCamera or PanelExitPass the active panel. The
+    // form panel shows the form as it is: waiting, or answered.
     void ActivatePanel(QWidget* panel);
     // Ends the shown form through the form presentation.
     void SendFormAction(int ExitObjID);
 
-    // --- Device input ------------------------------------------------------------
-    // A code from the barcode scanner (or its emulator), a user chip and a
-    // data device message end the shown form when it asks for that device
-    // (Scanner, UserChip, ComData) and waits for the operator; otherwise
-    // they are dropped. A scan brings the window to the front.
+    // --- Device input (through the form presentation) --------------------------------
     void ScannerInput(TScannerDataType TypKodu, const QString& Kod);
     void UserChipInput(const QString& Kod);
-    // The message goes to the server as hexadecimal text: two upper-case
-    // digits per character, from the low 8 bits of its code.
     void ComDataInput(const QString& Data);
 
-    bool FormPanelEnabled() const override;
-    bool CameraPanelEnabled() const override;
+    // The shown form waits for the operator (the form panel is enabled).
+    bool FormPanelEnabled() const;
+    // The camera panel is up.
+    bool CameraPanelEnabled() const;
 
     // --- Leaving the program -----------------------------------------------------
     // Whether the window may close now (see closeEvent).
@@ -136,13 +127,23 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void MakeParts();
     void FormCreate();
     void FormDestroy();
     void ConnectActions();
     void ConnectLink();
+    void ConnectParts();
     void FillDefaultServices();
     void AskForServerAddress();
+    // The panels follow the form state: the form area with the form panel
+    // (enabled only while the form waits), the camera panel or the
+    // exit-password panel.
+    void ShowPanelsFor(TFormState state);
     void UpdateEscAction();
+    // The form size changed by rotation or the operator's resizing: lay out,
+    // tell the server, and answer with object 0 so that it sends the form
+    // again for the new size.
+    void AnnounceFormSize();
     void ApplyServerTexts();
     void SetStavClienta(TStavClienta state, const QString& statusText);
 
@@ -157,12 +158,12 @@ private:
     std::unique_ptr<TWindowLayout> FLayout;
     std::unique_ptr<TWindowResize> FResize;
     std::unique_ptr<TScreenshot> FScreenshot;
-    std::unique_ptr<TFormPresentation> FPresentation;
     std::unique_ptr<TVirtualKeyboard> FKeyboard;
-    std::unique_ptr<TTerminalDevices> FDevices;
+    std::unique_ptr<TSerialDevices> FSerialDevices;
+    std::unique_ptr<TSignPadDevice> FSignPad;
     std::unique_ptr<TCameraCapture> FCamera;
+    std::unique_ptr<TFormPresentation> FPresentation;
 
-    int FMeritko = 100;
     bool FUkonceniAplikace = false;
     bool FBylo_WMQueryEndSession = false;
     bool FExitClientSent = false;

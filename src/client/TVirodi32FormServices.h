@@ -9,20 +9,25 @@
 class QWidget;
 class TCameraCapture;
 class TFormPresentation;
-class TTerminalDevices;
-class TVirodi32Form;
+class TFormScrollBox;
+class TSerialDevices;
+class TSignPadDevice;
 class TVirtualKeyboard;
 
-// What the main window takes from outside: the parts that other subsystems
-// provide, and the dialogs and platform queries that a test replaces. Any
-// member left empty gets the window's default (for the parts: the one that
-// does nothing yet and says so in its name).
+// What the main window takes from outside: parts that a test replaces, and
+// the dialogs and platform queries. Any member left empty gets the window's
+// default: the real form presenter, the dialogs of the platform, and for the
+// devices and the keyboard the implementations that do nothing and say so in
+// their names.
 struct TVirodi32FormServices
 {
-    std::function<std::unique_ptr<TFormPresentation>(TVirodi32Form&)> MakePresentation;
-    std::function<std::unique_ptr<TVirtualKeyboard>(TVirodi32Form&)> MakeKeyboard;
-    std::function<std::unique_ptr<TTerminalDevices>(TVirodi32Form&)> MakeDevices;
-    std::function<std::unique_ptr<TCameraCapture>(TVirodi32Form&)> MakeCamera;
+    // The form presentation on the window's form area.
+    std::function<std::unique_ptr<TFormPresentation>(TFormScrollBox& aScrollBoxPanel)> MakePresentation;
+    std::function<std::unique_ptr<TVirtualKeyboard>()> MakeKeyboard;
+    std::function<std::unique_ptr<TSerialDevices>()> MakeSerialDevices;
+    std::function<std::unique_ptr<TSignPadDevice>()> MakeSignPad;
+    // The capture on the window's camera panel.
+    std::function<std::unique_ptr<TCameraCapture>(QWidget* aPanelCamera)> MakeCamera;
 
     // The server address prompt: true with the entered address and port.
     std::function<bool(QWidget* parent, QString& ip, int& port)> AskServerAddress;

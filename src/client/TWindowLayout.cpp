@@ -1,17 +1,16 @@
 #include "client/TWindowLayout.h"
 
+#include "client/TClientSettings.h"
 #include "client/TExitPassPanel.h"
-#include "client/TFormPresentation.h"
 #include "client/TSystemControls.h"
 #include "client/TViewActions.h"
-#include "client/TVirodi32Form.h"
-#include "client/TVirtualKeyboard.h"
 #include "support/TMonitor.h"
 #include "ui/FormFont.h"
 #include "ui/TFormScrollBox.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -28,16 +27,28 @@ constexpr int MinFormSize = 100;
 
 } // namespace
 
+TWindowLayout::TWindowLayout(QMainWindow& aWindow, TSystemControls& aControls, TViewActions& aActions,
+                             TClientSettings& aSettings, const TMonitor& aMonitor, QObject* aParent)
+    : QObject(aParent), FWindow(aWindow), FControls(aControls), FActions(aActions), FSettings(aSettings),
+      FMonitor(aMonitor)
+{
+}
+
+void TWindowLayout::SetMeritko(int aMeritko)
+{
+    FMeritko = std::clamp(aMeritko, MinMeritko, MaxMeritko);
+}
+
 void TWindowLayout::UpdateLayout(bool centre)
 {
     // Nested layouts (a show event while the border changes) keep the flag set.
     const bool wasInternal = std::exchange(FInterniResizeForm, true);
     const auto restore = qScopeGuard([&] { FInterniResizeForm = wasInternal; });
 
-    TClientSettings& s = FWindow.Settings();
-    TViewActions& actions = FWindow.Actions();
-    TSystemControls& c = FWindow.Controls();
-    const TMonitor& monitor = FWindow.Monitor();
+    TClientSettings& s = FSettings;
+    TViewActions& actions = FActions;
+    TSystemControls& c = FControls;
+    const TMonitor& monitor = FMonitor;
     const auto S = [&](int x) { return ScaleToMonitorPPI(monitor, x, 96); };
     const QRect screen = monitor.Geometry();
     const QRect workArea = monitor.WorkArea();
@@ -48,20 +59,20 @@ void TWindowLayout::UpdateLayout(bool centre)
     s.K_Width = std::min(std::max(s.K_Width, MinFormSize), screen.width());
     s.K_Height = std::min(std::max(s.K_Height, MinFormSize), screen.height());
     c.StatusPanel(2)->setText(u"%1x%2"_s.arg(s.K_Width).arg(s.K_Height));
-    FWindow.Link().SetFormSize(s.K_Width, s.K_Height);
+    Q_EMIT FormSizeLimited(s.K_Width, s.K_Height);
 
     // A form of the monitor's size is a kiosk terminal: full screen at 100 %
     // for good.
     const bool wholeMonitor = QSize(s.K_Width, s.K_Height) == screen.size();
     if (wholeMonitor) {
         actions.ActionShowFullScreen->setChecked(true);
-        FWindow.SetMeritko(100);
+        SetMeritko(100);
     }
     if (wholeMonitor || !s.K_Menu) {
         actions.LockViewActions();
     }
     // After the check above, which may just have set the zoom to 100.
-    c.StatusPanel(1)->setText(QString::number(FWindow.Meritko()) + u'%');
+    c.StatusPanel(1)->setText(QString::number(FMeritko) + u'%');
 
     const bool fullScreen = actions.ActionShowFullScreen->isChecked();
     c.SpeedButtonNavratZFullScreenu->setVisible(fullScreen && actions.ActionShowFullScreen->isEnabled());
@@ -75,7 +86,7 @@ void TWindowLayout::UpdateLayout(bool centre)
     // The form area's client size is exactly the zoomed form; the form panel
     // starts at its top, as high as the area (the form builder makes it
     // taller when the form needs more).
-    const int zoom = FWindow.Meritko();
+    const int zoom = FMeritko;
     const QSize areaClient(s.K_Width * zoom / 100, s.K_Height * zoom / 100);
     c.ScrollBoxPanel->verticalScrollBar()->setValue(0);
     c.PanelForm->setGeometry(QRect(QPoint(0, 0), areaClient));
@@ -88,7 +99,7 @@ void TWindowLayout::UpdateLayout(bool centre)
         FClientSize = screen.size();
         SetWindowGeometry(QRect(workArea.topLeft(), screen.size()));
         if (s.K_VirtKlavesnice == 2) {
-            FWindow.Keyboard().ShowVirtualKeyboard(true, nullptr);
+            Q_EMIT VirtualKeyboardDue(true);
         }
     } else {
         SetFrameless(false);
@@ -102,7 +113,7 @@ void TWindowLayout::UpdateLayout(bool centre)
             FWindow.move(workArea.left() + (workArea.width() - outer.width()) / 2,
                          workArea.top() + (workArea.height() - outer.height()) / 2);
         }
-        FWindow.Keyboard().ShowVirtualKeyboard(false, nullptr);
+        Q_EMIT VirtualKeyboardDue(false);
     }
 
     const QPoint areaPos((FClientSize.width() - areaOuter.width()) / 2,
@@ -116,14 +127,13 @@ void TWindowLayout::UpdateLayout(bool centre)
     c.PanelExitPass->setGeometry(overArea);
 
     ArrangeSystemControls();
-    FWindow.Presentation().BuildFormControls(true);
+    Q_EMIT LaidOut();
 }
 
 void TWindowLayout::ArrangeSystemControls()
 {
-    FWindow.Controls().ArrangeSystemControls(
-        FWindow.Monitor(), FClientSize,
-        FWindow.Actions().ActionShowFullScreen->shortcut().toString(QKeySequence::NativeText));
+    FControls.ArrangeSystemControls(FMonitor, FClientSize,
+                                    FActions.ActionShowFullScreen->shortcut().toString(QKeySequence::NativeText));
 }
 
 void TWindowLayout::RestoreProgramSize()
@@ -142,7 +152,7 @@ void TWindowLayout::SetFrameless(bool frameless)
     const bool visible = FWindow.isVisible();
     const bool active = FWindow.isActiveWindow();
     // Qt drops the frameless hint while title bar buttons are asked for.
-    FWindow.setWindowFlags(frameless ? Qt::Window | Qt::FramelessWindowHint : TVirodi32Form::WindowedFlags);
+    FWindow.setWindowFlags(frameless ? Qt::Window | Qt::FramelessWindowHint : WindowedFlags);
     if (visible) {
         FWindow.show();
         if (active) {

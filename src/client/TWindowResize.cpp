@@ -1,8 +1,8 @@
 #include "client/TWindowResize.h"
 
+#include "client/TClientSettings.h"
 #include "client/TServerLink.h"
 #include "client/TSystemControls.h"
-#include "client/TVirodi32Form.h"
 #include "client/TWindowLayout.h"
 #include "support/TMonitor.h"
 #include "ui/TFormScrollBox.h"
@@ -21,13 +21,16 @@ constexpr int MinPointerDistance = 50;
 
 } // namespace
 
-TWindowResize::TWindowResize(TVirodi32Form& window, TWindowLayout& layout)
-    : FWindow(window), FLayout(layout), FTimerResize(new QTimer(&window))
+TWindowResize::TWindowResize(QWidget& aWindow, TWindowLayout& aLayout, TSystemControls& aControls,
+                             TClientSettings& aSettings, const TServerLink& aLink, const TMonitor& aMonitor,
+                             std::function<QPoint()> aCursorPos)
+    : FWindow(aWindow), FLayout(aLayout), FControls(aControls), FSettings(aSettings), FLink(aLink), FMonitor(aMonitor),
+      FCursorPos(std::move(aCursorPos)), FTimerResize(new QTimer(&aWindow))
 {
     FTimerResize->setObjectName(u"TimerResize"_s);
     FTimerResize->setInterval(ResizeDelayMs);
     FTimerResize->setSingleShot(true);
-    QObject::connect(FTimerResize, &QTimer::timeout, &window, [this] { TimerResizeTimer(); });
+    connect(FTimerResize, &QTimer::timeout, this, &TWindowResize::TimerResizeTimer);
 }
 
 void TWindowResize::WindowResized(const QResizeEvent& event)
@@ -58,18 +61,18 @@ bool TWindowResize::FormCanResize() const
     if (FLayout.InterniResizeForm()) {
         return true;
     }
-    if (FPozadavekNaResizeForm || !FWindow.FormPanelEnabled() || FWindow.Link().StavClienta() != scConnect) {
+    if (FPozadavekNaResizeForm || !FLink.FormState().Waiting() || FLink.StavClienta() != scConnect) {
         return false;
     }
-    const QWidget* clientArea = FWindow.Controls().ClientArea;
-    const QPoint pointer = FWindow.CursorPos() - clientArea->mapToGlobal(QPoint(0, 0));
+    const QWidget* clientArea = FControls.ClientArea;
+    const QPoint pointer = FCursorPos() - clientArea->mapToGlobal(QPoint(0, 0));
     return pointer.x() > MinPointerDistance && pointer.y() > MinPointerDistance;
 }
 
 bool TWindowResize::OperatorMayResize() const
 {
     return !FLayout.InterniResizeForm() && !FPozadavekNaResizeForm && FWindow.isActiveWindow() &&
-           !FWindow.windowFlags().testFlag(Qt::FramelessWindowHint) && FWindow.FormPanelEnabled();
+           !FWindow.windowFlags().testFlag(Qt::FramelessWindowHint) && FLink.FormState().Waiting();
 }
 
 void TWindowResize::FormResize()
@@ -93,13 +96,13 @@ void TWindowResize::ResizeFromWindow()
     }
     FPozadavekNaResizeForm = true;
 
-    TClientSettings& s = FWindow.Settings();
-    const int ppi = GetMonitorPPI(FWindow.Monitor());
-    const int lastPPI = FWindow.Link().LastPPI();
+    TClientSettings& s = FSettings;
+    const int ppi = GetMonitorPPI(FMonitor);
+    const int lastPPI = FLink.LastPPI();
     if (lastPPI <= 0 || ppi == lastPPI) {
-        const QSize client = FWindow.Controls().ClientArea->size();
-        const QSize border = FWindow.ScrollBoxPanel()->BorderSize();
-        const int zoom = FWindow.Meritko();
+        const QSize client = FControls.ClientArea->size();
+        const QSize border = FControls.ScrollBoxPanel->BorderSize();
+        const int zoom = FLayout.Meritko();
         s.K_Width = (client.width() - border.width()) * 100 / zoom;
         s.K_Height = (client.height() - border.height() - FLayout.StatusBarHeight()) * 100 / zoom;
     } else {
@@ -107,7 +110,5 @@ void TWindowResize::ResizeFromWindow()
         s.K_Width = int(qint64(ppi) * s.K_Width / lastPPI);
         s.K_Height = int(qint64(ppi) * s.K_Height / lastPPI);
     }
-    FWindow.UpdateLayout(false);
-    FWindow.Link().SendStartClient();
-    FWindow.SendFormAction(0);
+    Q_EMIT FormSizeChanged();
 }

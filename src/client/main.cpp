@@ -1,3 +1,4 @@
+#include "client/ProgramVersion.h"
 #include "client/TClientSession.h"
 #include "client/TClientSettings.h"
 #include "client/TVirodi32Form.h"
@@ -37,7 +38,7 @@ int main(int argc, char** argv)
     // The program scales by its own rules; Qt's automatic scaling would count twice.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ZR Virodi32"));
+    QApplication::setApplicationName(QString(kProgramTitle));
 
     TScreenMonitor monitor;
     TClientSettings settings;

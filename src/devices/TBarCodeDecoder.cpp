@@ -465,8 +465,8 @@ QString TBarCodeDecoder::CODE128_GetUmisteni(QStringView BarCode) const
 // --- Database hook --------------------------------------------------------------
 
 template <typename T>
-std::optional<T> TBarCodeDecoder::SQL_Decode(TScannerDataType ScannerDataType, QStringView ScannerData, int Pole,
-                                             std::optional<T> (*Prevod)(const QVariant&)) const
+std::optional<T> TBarCodeDecoder::SQL_Decode(TScannerDataType ScannerDataType, QStringView ScannerData,
+                                             TBarCodePole Pole, std::optional<T> (*Prevod)(const QVariant&)) const
 {
     if (!FExist_SQL_BP || !FSQL || ScannerData.isEmpty()) {
         return std::nullopt;
@@ -488,7 +488,7 @@ std::optional<T> TBarCodeDecoder::SQL_Decode(TScannerDataType ScannerDataType, Q
 QString TBarCodeDecoder::BC_GetSSCC(TScannerDataType ScannerDataType, QStringView ScannerData,
                                     bool PodporaPrimehoVstupu) const
 {
-    if (std::optional<QString> answer = SQL_Decode(ScannerDataType, ScannerData, 0, TBarCodeSql::AnswerText)) {
+    if (std::optional<QString> answer = SQL_Decode(ScannerDataType, ScannerData, bpSSCC, TBarCodeSql::AnswerText)) {
         return *answer;
     }
     switch (DruhKodu(ScannerDataType, ScannerData)) {
@@ -504,7 +504,7 @@ QString TBarCodeDecoder::BC_GetSSCC(TScannerDataType ScannerDataType, QStringVie
 QString TBarCodeDecoder::BC_GetKodZbozi(TScannerDataType ScannerDataType, QStringView ScannerData,
                                         bool PodporaPrimehoVstupu) const
 {
-    if (std::optional<QString> answer = SQL_Decode(ScannerDataType, ScannerData, 1, TBarCodeSql::AnswerText)) {
+    if (std::optional<QString> answer = SQL_Decode(ScannerDataType, ScannerData, bpKodZbozi, TBarCodeSql::AnswerText)) {
         return *answer;
     }
     switch (DruhKodu(ScannerDataType, ScannerData)) {
@@ -531,7 +531,7 @@ QString TBarCodeDecoder::BC_GetKodZbozi(TScannerDataType ScannerDataType, QStrin
 QString TBarCodeDecoder::BC_GetSarzi(TScannerDataType ScannerDataType, QStringView ScannerData,
                                      bool PodporaPrimehoVstupu) const
 {
-    if (std::optional<QString> answer = SQL_Decode(ScannerDataType, ScannerData, 10, TBarCodeSql::AnswerText)) {
+    if (std::optional<QString> answer = SQL_Decode(ScannerDataType, ScannerData, bpSarze, TBarCodeSql::AnswerText)) {
         return *answer;
     }
     switch (DruhKodu(ScannerDataType, ScannerData)) {
@@ -551,7 +551,7 @@ QString TBarCodeDecoder::BC_GetSarzi(TScannerDataType ScannerDataType, QStringVi
 QString TBarCodeDecoder::BC_GetSerii(TScannerDataType ScannerDataType, QStringView ScannerData,
                                      bool PodporaPrimehoVstupu) const
 {
-    if (std::optional<QString> answer = SQL_Decode(ScannerDataType, ScannerData, 21, TBarCodeSql::AnswerText)) {
+    if (std::optional<QString> answer = SQL_Decode(ScannerDataType, ScannerData, bpSerie, TBarCodeSql::AnswerText)) {
         return *answer;
     }
     switch (DruhKodu(ScannerDataType, ScannerData)) {
@@ -567,7 +567,7 @@ QString TBarCodeDecoder::BC_GetSerii(TScannerDataType ScannerDataType, QStringVi
 TDateTime TBarCodeDecoder::BC_GetDatExpD(TScannerDataType ScannerDataType, QStringView ScannerData,
                                          bool PodporaPrimehoVstupu) const
 {
-    if (std::optional<TDateTime> answer = SQL_Decode(ScannerDataType, ScannerData, 15, TBarCodeSql::AnswerDate)) {
+    if (std::optional<TDateTime> answer = SQL_Decode(ScannerDataType, ScannerData, bpDatExp, TBarCodeSql::AnswerDate)) {
         return *answer;
     }
     switch (DruhKodu(ScannerDataType, ScannerData)) {
@@ -600,7 +600,8 @@ QString TBarCodeDecoder::BC_GetDatExp(TScannerDataType ScannerDataType, QStringV
 TDateTime TBarCodeDecoder::BC_GetDatVyroby(TScannerDataType ScannerDataType, QStringView ScannerData,
                                            bool PodporaPrimehoVstupu) const
 {
-    if (std::optional<TDateTime> answer = SQL_Decode(ScannerDataType, ScannerData, 11, TBarCodeSql::AnswerDate)) {
+    if (std::optional<TDateTime> answer =
+            SQL_Decode(ScannerDataType, ScannerData, bpDatVyroby, TBarCodeSql::AnswerDate)) {
         return *answer;
     }
     return DruhKodu(ScannerDataType, ScannerData) == dkGS1 ? EAN128_GetDatVyroby(ScannerData) : 0.0;
@@ -609,7 +610,7 @@ TDateTime TBarCodeDecoder::BC_GetDatVyroby(TScannerDataType ScannerDataType, QSt
 QString TBarCodeDecoder::BC_GetUmisteni(TScannerDataType ScannerDataType, QStringView ScannerData,
                                         bool PodporaPrimehoVstupu) const
 {
-    if (std::optional<QString> answer = SQL_Decode(ScannerDataType, ScannerData, -1, TBarCodeSql::AnswerText)) {
+    if (std::optional<QString> answer = SQL_Decode(ScannerDataType, ScannerData, bpUmisteni, TBarCodeSql::AnswerText)) {
         return *answer;
     }
     switch (DruhKodu(ScannerDataType, ScannerData)) {
@@ -644,7 +645,8 @@ QString TBarCodeDecoder::BC_GetPLUKod(TScannerDataType ScannerDataType, QStringV
 QString TBarCodeDecoder::BC_GetInterni90(TScannerDataType ScannerDataType, QStringView ScannerData,
                                          bool PodporaPrimehoVstupu) const
 {
-    if (std::optional<QString> answer = SQL_Decode(ScannerDataType, ScannerData, 90, TBarCodeSql::AnswerText)) {
+    if (std::optional<QString> answer =
+            SQL_Decode(ScannerDataType, ScannerData, bpInterni90, TBarCodeSql::AnswerText)) {
         return *answer;
     }
     switch (DruhKodu(ScannerDataType, ScannerData)) {
@@ -660,7 +662,7 @@ QString TBarCodeDecoder::BC_GetInterni90(TScannerDataType ScannerDataType, QStri
 double TBarCodeDecoder::BC_GetMnozstvi(TScannerDataType ScannerDataType, QStringView ScannerData,
                                        bool PodporaPrimehoVstupu) const
 {
-    if (std::optional<double> answer = SQL_Decode(ScannerDataType, ScannerData, 30, TBarCodeSql::AnswerFloat)) {
+    if (std::optional<double> answer = SQL_Decode(ScannerDataType, ScannerData, bpMnozstvi, TBarCodeSql::AnswerFloat)) {
         return *answer;
     }
     switch (DruhKodu(ScannerDataType, ScannerData)) {
@@ -682,7 +684,7 @@ double TBarCodeDecoder::BC_GetMnozstvi(TScannerDataType ScannerDataType, QString
 int TBarCodeDecoder::BC_GetIDPrikaz(TScannerDataType ScannerDataType, QStringView ScannerData,
                                     bool PodporaPrimehoVstupu) const
 {
-    if (std::optional<int> answer = SQL_Decode(ScannerDataType, ScannerData, 93, TBarCodeSql::AnswerInt)) {
+    if (std::optional<int> answer = SQL_Decode(ScannerDataType, ScannerData, bpIDPrikaz, TBarCodeSql::AnswerInt)) {
         return *answer;
     }
     switch (DruhKodu(ScannerDataType, ScannerData)) {
@@ -718,7 +720,8 @@ QString TBarCodeDecoder::BC_GetSarziNeboSerii(TScannerDataType ScannerDataType, 
 QString TBarCodeDecoder::BC_GetPopisSarze(TScannerDataType ScannerDataType, QStringView ScannerData,
                                           bool PodporaPrimehoVstupu, bool aSarzeAVyrCisSloucene) const
 {
-    if (std::optional<QString> answer = SQL_Decode(ScannerDataType, ScannerData, -2, TBarCodeSql::AnswerText)) {
+    if (std::optional<QString> answer =
+            SQL_Decode(ScannerDataType, ScannerData, bpPopisSarze, TBarCodeSql::AnswerText)) {
         return *answer;
     }
     if (!aSarzeAVyrCisSloucene) {

@@ -182,7 +182,7 @@ private:
     // The database hook: the procedure's answer for a field number in the
     // getter's result type; std::nullopt when it gives no answer.
     template <typename T>
-    std::optional<T> SQL_Decode(TScannerDataType ScannerDataType, QStringView ScannerData, int Pole,
+    std::optional<T> SQL_Decode(TScannerDataType ScannerDataType, QStringView ScannerData, TBarCodePole Pole,
                                 std::optional<T> (*Prevod)(const QVariant&)) const;
 
     TBarCodeSql* FSQL = nullptr;

@@ -46,7 +46,7 @@ bool IsNumber(const QVariant& value)
 
 } // namespace
 
-QString TBarCodeSql::DecodeStatement(TScannerDataType type, QStringView code, int field)
+QString TBarCodeSql::DecodeStatement(TScannerDataType type, QStringView code, TBarCodePole field)
 {
     return u"EXEC BP_Borvek_ZRDecodeBarCode "_s + UnicodeLiteral(ScannerDataTypeToStr(type)) + u", "_s +
            UnicodeLiteral(code) + u", "_s + QString::number(field) + u", NULL"_s;

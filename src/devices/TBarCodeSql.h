@@ -10,6 +10,23 @@
 
 #include <optional>
 
+// The field the database's decoding procedure is asked for: one number per
+// business getter of the decoder, as the customers' procedures know them.
+enum TBarCodePole
+{
+    bpUmisteni = -1,   // storage location
+    bpPopisSarze = -2, // batch description
+    bpSSCC = 0,
+    bpKodZbozi = 1,   // goods code
+    bpSarze = 10,     // batch
+    bpDatVyroby = 11, // production date
+    bpDatExp = 15,    // expiry date
+    bpSerie = 21,     // serial number
+    bpMnozstvi = 30,  // quantity
+    bpInterni90 = 90, // the internal field of AI 90
+    bpIDPrikaz = 93,  // order number
+};
+
 // The database access the barcode decoder may use: a customer's database can
 // decode its own label layouts in a stored procedure and keeps the separator
 // of merged batch and serial numbers in its global settings.
@@ -34,7 +51,7 @@ public:
 
     // The call of the decoding procedure: symbology name and code as Unicode
     // string literals, then the number of the wanted field.
-    static QString DecodeStatement(TScannerDataType type, QStringView code, int field);
+    static QString DecodeStatement(TScannerDataType type, QStringView code, TBarCodePole field);
 
     // The procedure's answer as a getter's result: a NULL is the empty value
     // (empty text, 0, no date); std::nullopt when the value does not convert.

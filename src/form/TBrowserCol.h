@@ -69,6 +69,7 @@ public:
 
 private:
     friend class TTFBrowser;
+    friend class TBrowserScriptReader;
 
     TTFBrowser* FBrowser;
     int FIndex;

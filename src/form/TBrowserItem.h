@@ -64,6 +64,7 @@ public:
 
 private:
     friend class TTFBrowser;
+    friend class TBrowserScriptReader;
 
     // The reader's path: the texts come from a script line and are clean.
     void AssignCells(const QStringView* aCells, int aCount) { FSL.Assign(aCells, aCount); }

@@ -1,5 +1,7 @@
 #include "form/TTFBrowser.h"
 
+#include "form/TBrowserPaging.h"
+#include "form/TBrowserScriptReader.h"
 #include "form/TBrowserScriptWriter.h"
 #include "form/TBrowserSorter.h"
 #include "form/TTermForm.h"
@@ -424,134 +426,35 @@ bool TTFBrowser::ZpracujTrideni(QStringView aExitParam)
 
 int TTFBrowser::Stranka() const
 {
-    if (PageSize <= 0) {
-        return 1;
-    }
-    return std::max(FocusedItemIndex(), 0) / PageSize + 1;
+    return TBrowserPaging::Stranka(*this);
 }
 
 int TTFBrowser::PocetStranek() const
 {
-    if (PageSize <= 0 || FItems.empty()) {
-        return 1;
-    }
-    return int((qint64(ItemsCount()) + PageSize - 1) / PageSize);
+    return TBrowserPaging::PocetStranek(*this);
 }
 
 bool TTFBrowser::PredchoziStranka()
 {
-    const int page = Stranka();
-    if (page <= 1) {
-        return false;
-    }
-    SetFocusedItemIndex((page - 2) * PageSize);
-    return true;
+    return TBrowserPaging::PredchoziStranka(*this);
 }
 
 bool TTFBrowser::DalsiStranka()
 {
-    const int page = Stranka();
-    if (page >= PocetStranek()) {
-        return false;
-    }
-    SetFocusedItemIndex(page * PageSize);
-    return true;
-}
-
-TTFObject* TTFBrowser::PageObject(const QString& aSysName, int aStandardID) const
-{
-    return aSysName.isEmpty() ? Form()->getObjID(aStandardID) : Form()->getObjSysName(aSysName);
+    return TBrowserPaging::DalsiStranka(*this);
 }
 
 void TTFBrowser::AktualizujStrankovani()
 {
-    if (PageSize <= 0) {
-        return;
-    }
-    const int page = Stranka();
-    const int pages = PocetStranek();
-    if (!Page_Label.isEmpty()) {
-        if (auto* label = Form()->getLabelSysName(Page_Label)) {
-            label->Text = u"%1/%2"_s.arg(page).arg(pages);
-        }
-    }
-    if (TTFObject* prev = PageObject(Page_BtnPrev, kBtnPrevID)) {
-        prev->Enabled = page > 1;
-    }
-    if (TTFObject* next = PageObject(Page_BtnNext, kBtnNextID)) {
-        next->Enabled = page < pages;
-    }
+    TBrowserPaging::AktualizujStrankovani(*this);
 }
 
 bool TTFBrowser::InternalOnDataForm()
 {
-    TTermForm& F = *Form();
-    if (F.ExitObjID == ID && F.ExitCode == kSortRequest) {
-        // The request is this browser's even when the column refuses it.
-        ZpracujTrideni(F.ExitParam);
-        AktualizujStrankovani();
-        return true;
-    }
-    if (PageSize <= 0 || F.ExitObjID == 0) {
-        return false;
-    }
-    const TTFObject* button = F.getObjID(F.ExitObjID);
-    if (button && button == PageObject(Page_BtnPrev, kBtnPrevID)) {
-        PredchoziStranka();
-    } else if (button && button == PageObject(Page_BtnNext, kBtnNextID)) {
-        DalsiStranka();
-    } else {
-        return false;
-    }
-    AktualizujStrankovani();
-    return true;
+    return TBrowserPaging::ZpracujDataForm(*this);
 }
 
 // --- Script -------------------------------------------------------------------------------------
-
-namespace {
-
-// The fields of a tab-separated list one after another; empty once used up.
-class TFieldReader
-{
-public:
-    explicit TFieldReader(QStringView aText) : FText(aText) {}
-
-    QStringView Next()
-    {
-        if (FPos > FText.size()) {
-            return {};
-        }
-        qsizetype tab = FText.indexOf(u'\t', FPos);
-        if (tab < 0) {
-            tab = FText.size();
-        }
-        const QStringView field = FText.mid(FPos, tab - FPos);
-        FPos = tab + 1;
-        return field;
-    }
-
-private:
-    QStringView FText;
-    qsizetype FPos = 0;
-};
-
-// One code character per column, the value trimmed first; a null character
-// once used up (which reads as the first value of the enumeration).
-class TCodeReader
-{
-public:
-    explicit TCodeReader(QStringView aText) : FText(EnumNames::TrimControls(aText)) {}
-
-    bool Exhausted() const { return FPos >= FText.size(); }
-    QChar Next() { return Exhausted() ? QChar() : FText[FPos++]; }
-
-private:
-    QStringView FText;
-    qsizetype FPos = 0;
-};
-
-} // namespace
 
 TReadResult TTFBrowser::NactiScript(const TStrIniFile& INI, const QString& PrefixDsg, int ObjNo)
 {
@@ -576,106 +479,12 @@ TReadResult TTFBrowser::NactiScript(const TStrIniFile& INI, const QString& Prefi
         SetSysNameOfCol_BackgroundColor(
             INI.ReadString(s, u"SysNameOfCol_BackgroundColor"_s, FSysNameOfCol_BackgroundColor));
     }
-    NactiSloupce(INI, s);
+    TBrowserScriptReader::NactiSloupce(*this, INI, s);
     NactiKonfiguraci();
     if (client) {
-        NactiRadky(INI.ReadString(s, u"Items"_s, QString()));
+        TBrowserScriptReader::NactiRadky(*this, INI.ReadString(s, u"Items"_s, QString()));
     }
     return result;
-}
-
-void TTFBrowser::NactiSloupce(const TStrIniFile& INI, const QString& aSection)
-{
-    const bool client = Form()->RezimPrace() == rpClient;
-    auto read = [&](const QString& aKey) { return INI.ReadString(aSection, aKey, QString()); };
-    const QString sysNames = read(u"SloupceSysName"_s);
-    const QString texts = read(u"SloupceText"_s);
-    const QString msgNos = read(u"SloupceText_MsgNo"_s);
-    const QString widths = read(u"SloupceSirka"_s);
-    const QString masks = read(u"MaskaZobrazeni"_s);
-    const QString colours = client ? read(u"SloupceSysNameOfCol_BackgroundColor"_s) : QString();
-    const QString zarovnani = read(u"SloupceZarovnani"_s);
-    const QString datovyTyp = read(u"SloupceDatovyTyp"_s);
-    const QString trideni = read(u"SloupceTrideni"_s);
-    const QString visible = read(u"SloupceVisible"_s);
-    const QString systemovy = read(u"SloupceSystemovy"_s);
-    const QString keyName = read(u"KeyColumn"_s);
-    FVychozi_SloupcePoradiTrideni = EnumNames::TrimControls(read(u"SloupcePoradiTrideni"_s)).toString();
-
-    ClearColumns();
-    FVychozi_SloupcePoradiZobrazeni.clear();
-    TFieldReader fSysName(sysNames), fText(texts), fMsgNo(msgNos), fSirka(widths), fMaska(masks), fBarva(colours);
-    TCodeReader cZarovnani(zarovnani), cTyp(datovyTyp), cTrideni(trideni), cVisible(visible), cSystemovy(systemovy);
-    // The alignment codes decide how many columns there are.
-    while (!cZarovnani.Exhausted()) {
-        auto col = std::make_unique<TBrowserCol>(this, ColumnsCount());
-        col->SysName = fSysName.Next().toString();
-        col->Nazev = fText.Next().toString();
-        col->Nazev_MsgNo = ValueText::StrToIntDef(fMsgNo.Next(), 0);
-        col->Sirka = ValueText::StrToIntDef(fSirka.Next(), 0);
-        col->MaskaZobrazeni = fMaska.Next().toString();
-        col->FSysNameOfCol_BackgroundColor = fBarva.Next().toString();
-        col->Zarovnani = BrowserCodes::Value<TZarovnani>(BrowserCodes::kZarovnani, cZarovnani.Next());
-        col->DatovyTyp = BrowserCodes::Value<TBrowColDataType>(BrowserCodes::kDatovyTyp, cTyp.Next());
-        col->FTrideni = BrowserCodes::Value<TTypTrideni>(BrowserCodes::kTrideni, cTrideni.Next());
-        const bool noHeader = EnumNames::TrimControls(col->Nazev).isEmpty();
-        col->FVisible = cVisible.Exhausted() ? (!noHeader && col->Sirka > 0) : cVisible.Next() == u'1';
-        col->SetSystemovy(cSystemovy.Exhausted() ? noHeader : cSystemovy.Next() == u'1');
-        if (!client) {
-            if (col->Sirka < 1) {
-                col->Sirka = 60;
-            }
-            col->Sirka = std::max(col->Sirka, 20);
-        }
-        col->UlozVychozi();
-        if (col->FVisible) {
-            if (!FVychozi_SloupcePoradiZobrazeni.isEmpty()) {
-                FVychozi_SloupcePoradiZobrazeni += u'\t';
-            }
-            FVychozi_SloupcePoradiZobrazeni += col->SysName;
-        }
-        FColumns.push_back(std::move(col));
-    }
-    if (keyName.isEmpty()) {
-        FKeyColumn = GetColumn(0);
-    } else {
-        FKeyColumn = GetColumnBySysName(keyName);
-    }
-}
-
-void TTFBrowser::NactiRadky(QStringView aText)
-{
-    ClearItems();
-    const int columns = ColumnsCount();
-    std::vector<QStringView> cells(std::size_t(std::max(columns, 1)));
-    const char16_t* text = aText.utf16();
-    const qsizetype size = aText.size();
-    qsizetype pos = 0;
-    while (pos < size) {
-        qsizetype end = pos;
-        while (end < size && text[end] != u'\r' && text[end] != u'\n') {
-            ++end;
-        }
-        const QStringView line = aText.mid(pos, end - pos);
-        int n = 0;
-        qsizetype field = 0;
-        while (n < columns) {
-            const qsizetype tab = line.indexOf(u'\t', field);
-            if (tab < 0) {
-                cells[std::size_t(n++)] = line.mid(field);
-                break;
-            }
-            cells[std::size_t(n++)] = line.mid(field, tab - field);
-            field = tab + 1;
-        }
-        // Cells after the last filled one read as empty without being stored.
-        while (n > 0 && cells[std::size_t(n - 1)].isEmpty()) {
-            --n;
-        }
-        FItems.push_back(std::make_unique<TBrowserItem>(this));
-        FItems.back()->AssignCells(cells.data(), n);
-        pos = end + ((end + 1 < size && text[end] == u'\r' && text[end + 1] == u'\n') ? 2 : 1);
-    }
 }
 
 void TTFBrowser::GenerujScript(TStrIniFile& INI, const QString& PrefixDsg, int ObjNo)

@@ -150,8 +150,9 @@ public:
     // descending, anything else ascending), "-" removes it. False for a
     // column that does not exist or may not be sorted.
     bool ZpracujTrideni(QStringView aExitParam);
-    // Pages hold PageSize rows; the current page is the one with the focused
-    // row. Moving to another page focuses its first row.
+    // Paging on the server (TBrowserPaging): pages hold PageSize rows; the
+    // current page is the one with the focused row. Moving to another page
+    // focuses its first row.
     int Stranka() const;
     int PocetStranek() const;
     bool PredchoziStranka();
@@ -174,17 +175,13 @@ public:
 private:
     friend class TBrowserItem;
     friend class TBrowserCol;
+    friend class TBrowserScriptReader;
 
     void SelectionChanged(TBrowserItem* aItem);
     int ColourOfCell(const QString& aColumnName, int& aCachedIndex, const TBrowserItem* aItem, int aDefault) const;
     void ResetColourCache();
 
-    // Script reading and writing.
-    void NactiSloupce(const TStrIniFile& INI, const QString& aSection);
-    void NactiRadky(QStringView aText);
     void PouzijPoradi(QStringView aNames);
-    // The page button or label: by its system name, else the standard button.
-    TTFObject* PageObject(const QString& aSysName, int aStandardID) const;
 
     std::vector<std::unique_ptr<TBrowserCol>> FColumns;
     std::vector<std::unique_ptr<TBrowserItem>> FItems;

@@ -139,7 +139,19 @@ public:
     int Tag = 0;
 
     // --- The operator's answer (term data) ---------------------------------------
-    int ExitObjID = 0; // object ID, or -1 Esc, -2 scan, -3 camera, -4 chip, -5 refresh, -6 data device
+    // The object that ended the form (a button, a list, a combo box, a hot
+    // key), or one of the actions that no object ends.
+    enum TExitObjID
+    {
+        eoNovyRozmer = 0,   // the client's own answer after a change of the form size
+        eoEsc = -1,         // Esc on a form that allows it
+        eoScanner = -2,     // a barcode from the scanner or its emulator
+        eoKamera = -3,      // a picture confirmed on the camera panel
+        eoUserChip = -4,    // a chip held to the reader
+        eoAutoRefresh = -5, // the form's automatic refresh
+        eoComData = -6,     // a message of the data device
+    };
+    int ExitObjID = eoNovyRozmer;
     int ExitCode = 0;
     QString ExitParam;
     TScannerDataType ScannerDataType = sdtNic;

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 
 namespace {
 
@@ -51,4 +52,11 @@ QColor BarvaToColor(int aBarva)
     QColor color = QGuiApplication::palette().color(QPalette::Active, role);
     color.setAlpha(255);
     return color;
+}
+
+void SetControlColour(QWidget& aControl, QPalette::ColorRole aRole, const QColor& aColour)
+{
+    QPalette palette = aControl.palette();
+    palette.setColor(aRole, aColour);
+    aControl.setPalette(palette);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
+
+class QWidget;
 
 // A form colour (0x00BBGGRR, red in the low byte) as a colour to paint with.
 //
@@ -10,3 +13,7 @@
 // palette, the window colour for an index without one. Any other value uses
 // its low three bytes. The result is always fully opaque.
 QColor BarvaToColor(int aBarva);
+
+// Sets one colour role of a control's palette (its active, inactive and
+// disabled groups alike).
+void SetControlColour(QWidget& aControl, QPalette::ColorRole aRole, const QColor& aColour);

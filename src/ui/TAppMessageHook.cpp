@@ -17,8 +17,9 @@
 
 using namespace TVirtualKeys;
 
-TAppMessageHook::TAppMessageHook(TFormBuilder& aBuilder, QWidget* aMainWindow, QObject* aParent)
-    : QObject(aParent), FBuilder(aBuilder), FMainWindow(aMainWindow)
+TAppMessageHook::TAppMessageHook(TFormBuilder& aBuilder, QWidget* aMainWindow, std::function<bool()> aFormWaiting,
+                                 QObject* aParent)
+    : QObject(aParent), FBuilder(aBuilder), FMainWindow(aMainWindow), FFormWaiting(std::move(aFormWaiting))
 {
 }
 
@@ -88,7 +89,7 @@ bool TAppMessageHook::eventFilter(QObject* aWatched, QEvent* aEvent)
 TAppMessageHook::TDecision TAppMessageHook::Decide(const QKeyEvent& aEvent, QWidget* aFocus) const
 {
     const TTermForm* form = FBuilder.TermForm();
-    if (!form || !FMainWindow || !FMainWindow->isActiveWindow() || !FBuilder.PanelForm()->isEnabled()) {
+    if (!form || !FMainWindow || !FMainWindow->isActiveWindow() || !FFormWaiting()) {
         return {};
     }
     const Qt::KeyboardModifiers modifiers = aEvent.modifiers();

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QKeyEvent;
 class QWidget;
 class TFormBuilder;
@@ -21,8 +23,8 @@ class TTFButton;
 // - Enter in an edit box or a closed combo box with EnterAsTab goes on as Tab
 //   (the focus moves on; nothing is sent).
 //
-// Only while the main window is the active window and the form panel is
-// enabled. A hardware key press passes the filter several times (the
+// Only while the main window is the active window and the shown form waits
+// for the operator. A hardware key press passes the filter several times (the
 // window, the focused widget, its parents): the hook acts on the focused
 // widget's stage only. Its ShortcutOverride stage makes the window's
 // short-cuts (Esc, F11, F12, ...) give way to a key the hook will act on.
@@ -44,9 +46,12 @@ public:
         int ExitObjID = 0;
     };
 
-    // aMainWindow: the window whose activity lets keys through; the form
-    // panel and the shown form come from the builder. Both outlive the hook.
-    TAppMessageHook(TFormBuilder& aBuilder, QWidget* aMainWindow, QObject* aParent = nullptr);
+    // aMainWindow: the window whose activity lets keys through; aFormWaiting
+    // tells whether the shown form waits for the operator (it takes no keys
+    // once answered or under another panel); the shown form comes from the
+    // builder. The builder and the window outlive the hook.
+    TAppMessageHook(TFormBuilder& aBuilder, QWidget* aMainWindow, std::function<bool()> aFormWaiting,
+                    QObject* aParent = nullptr);
     ~TAppMessageHook() override;
 
     // Puts the hook in front of the application's event handling; Remove
@@ -72,6 +77,7 @@ private:
 
     TFormBuilder& FBuilder;
     QPointer<QWidget> FMainWindow;
+    std::function<bool()> FFormWaiting;
     bool FInstalled = false;
     // Set while the Tab made from an Enter travels; the hook lets it pass.
     bool FRewriting = false;

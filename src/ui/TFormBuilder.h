@@ -9,13 +9,13 @@
 
 #include <memory>
 
-class QComboBox;
-class QDateEdit;
+class QKeyEvent;
 class QScrollArea;
+class TFormBuildContext;
 class TFormButton;
+class TFormControlEvents;
 class TFormValueRefresh;
-class TMyDrawBox;
-class TSignPadReadiness;
+class TSignPadDevice;
 class TTermForm;
 class TTFObject;
 
@@ -30,21 +30,18 @@ class TTFObject;
 // shown size is the model size x FMeritko / 100, truncated, at least 1 for
 // widths, heights and font cell heights.
 //
-// The builder owns nothing of the window: the window (or a test) gives it
-// the panel, the scroll box, the form model and its settings, connects the
-// signals below and calls BuildFormControls after the server link has
-// swapped a received form in (full build) and after every window layout
-// (re-layout). Painting of the whole top-level window is suspended from
-// the start of a build to its end.
+// What each type of object gets is its home's (TFormType): the builder walks
+// the objects, hands each home a build context (TFormBuildContext) and keeps
+// the panel-wide steps: the panel's colour and height, the Esc action, the
+// default and cancel buttons for Enter and Esc, painting suspended for the
+// whole build.
 //
-// Wiring in the main window: ButtonClicked -> FormButtonClick, ComboChanged
-// -> FormComboChange, ListViewAction -> SendFormAction, SignPadButtonClicked
-// -> SignPadButtonClick, Edit.../Memo... -> the on-screen keyboard's focus
-// handlers, HideVirtualKeyboards -> ShowVirtualKeyboard(false),
-// EscToExitChanged -> ActionEscToExit, ActivatePanelDue -> ActivatePanel
-// (PanelForm) unless the exit-password panel is up. Values() serves
-// SendFormAction (StoreFormValues) and the server link's partial refresh
-// (RefreshFormControls with the spare form).
+// The builder owns nothing of the window: the form presentation (or a test)
+// gives it the panel, the scroll box, the form model and its settings,
+// connects the signals below and those of Events(), and calls
+// BuildFormControls after the server link has swapped a received form in
+// (full build) and after every window layout (re-layout). Values() serves the
+// answers (StoreFormValues) and the partial refresh (RefreshFormControls).
 class TFormBuilder final : public QObject, public TZoomProvider
 {
     Q_OBJECT
@@ -73,17 +70,13 @@ public:
     void SetK_VirtKlavesnice(int aMode) { FK_VirtKlavesnice = aMode; }
     // Asked at every full build whether signature boxes get a pad button;
     // null counts as a pad that is never ready. Not owned.
-    void SetSignPad(const TSignPadReadiness* aSignPad) { FSignPad = aSignPad; }
+    void SetSignPad(const TSignPadDevice* aSignPad) { FSignPad = aSignPad; }
     // The server's version: from 4.5 list views show visible columns only and
     // let the operator drag them.
     void SetServerVersion(int aVerze, int aPodVerze);
     // Pixels per inch of the monitor showing the window: chart fonts are in points.
     int MonitorPPI() const { return FMonitorPPI; }
     void SetMonitorPPI(int aPPI) { FMonitorPPI = aPPI > 0 ? aPPI : 96; }
-
-    // Point size of chart texts of model height aTextHeight at the current
-    // zoom on this monitor: max(1, trunc(height x Z / 100 x 72 / PPI)).
-    int ChartPointSize(int aTextHeight) const;
 
     // The zoom the controls were last built or laid out at; 0 before the first build.
     int FMeritkoVygenerovanehoFormulare() const { return FMeritkoVygenerovano; }
@@ -94,8 +87,8 @@ public:
     // Full build (false) or re-layout (true) of the shown form.
     void BuildFormControls(bool OnlyRelayout);
     // Screen bounds (and with HasFont the font cell height) of a control from
-    // model values at the current zoom; a push button with a picture gets its
-    // glyph made afresh for the new size.
+    // model values at the current zoom; a push button of the shown form with
+    // a picture gets its glyph made afresh for the new size.
     void PlaceControl(QWidget* Control, int Left, int Top, int Width, int Height, bool HasFont = false,
                       int TextHeight = 0);
     // The first control of the shown form with this object ID and kind name
@@ -113,30 +106,15 @@ public:
     static int ControlTag(const QWidget* aControl) { return TFormControlRegistry::ControlTag(aControl); }
     const TFormControlRegistry& Controls() const { return FControls; }
 
-    // Sizes a date picker's calendar drop-down to the calendar's minimum size
-    // plus 10 pixels each way, keeping its position.
-    static void DatePickerDropDown(QDateEdit* Sender);
-
+    // What the operator does with the controls: clicks, changes, focus.
+    TFormControlEvents& Events() const { return *FEvents; }
     // Storing values, partial refresh and the system labels' clock.
     TFormValueRefresh& Values() const { return *FValues; }
+    // The context the object types' homes work in, for the shown form at the
+    // current settings (a full build when aFullBuild).
+    TFormBuildContext Context(bool aFullBuild);
 
 Q_SIGNALS:
-    // A push button was clicked (FormButtonClick): aSender is the button, aID its object.
-    void ButtonClicked(QWidget* aSender, int aID);
-    // A list-style combo box with EventOnChangeData changed its selection (FormComboChange).
-    void ComboChanged(QComboBox* aSender, int aID);
-    // A list view asks to answer the form: header click, double click or menu command.
-    void ListViewAction(int aExitObjID, const QString& aExitParam, int aExitCode);
-    // The pad button of a signature box was clicked (SignPadButtonClick).
-    void SignPadButtonClicked(TMyDrawBox* aBox);
-    // Edit boxes and memos: double click, focus in, focus out (the keyboard's handlers).
-    void EditDblClick(QWidget* aSender);
-    void EditEnter(QWidget* aSender);
-    void EditExit(QWidget* aSender);
-    void MemoDblClick(QWidget* aSender);
-    void MemoEnter(QWidget* aSender);
-    void MemoExit(QWidget* aSender);
-
     // Build step 1 in keyboard modes 1 and 3: hide both on-screen keyboards.
     void HideVirtualKeyboards();
     // Full build: the form allows Esc (ActionEscToExit enabled) or not.
@@ -152,13 +130,7 @@ protected:
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
 
 private:
-    friend class TFormControlFactory;
-
     void DestroyControls();
-    void PlaceObject(QWidget* aControl, const TTFObject& aObj, bool aFullBuild);
-    void PlaceLine(QWidget* aControl, const TTFObject& aObj);
-    void PlaceDrawBox(TMyDrawBox* aBox, const TTFObject& aObj);
-    void PlaceGlyph(TFormButton* aButton, int aCellHeight);
     void SizeFormPanel();
     bool HandleDialogKey(QKeyEvent* aEvent);
 
@@ -168,7 +140,7 @@ private:
     int FMeritko = 100;
     int FK_Width = 0;
     int FK_VirtKlavesnice = 0;
-    const TSignPadReadiness* FSignPad = nullptr;
+    const TSignPadDevice* FSignPad = nullptr;
     int FServerVerze = 0;
     int FServerPodVerze = 0;
     int FMonitorPPI = 96;
@@ -178,5 +150,6 @@ private:
     // Enter and Esc on the form press the first shown and enabled of these.
     QList<QPointer<TFormButton>> FDefaultButtons;
     QList<QPointer<TFormButton>> FCancelButtons;
+    TFormControlEvents* FEvents; // child
     std::unique_ptr<TFormValueRefresh> FValues;
 };

@@ -1,7 +1,5 @@
 #include "ui/TFormControlRegistry.h"
 
-#include "form/TTFEdit.h"
-
 #include <QVariant>
 
 #include <array>
@@ -25,49 +23,6 @@ const std::array<QString, fckCount> kKindNames{
 };
 
 } // namespace
-
-TFormControlKind FormControlKindOf(const TTFObject& aObj)
-{
-    switch (aObj.Typ) {
-    case toLabel:
-    case toSysLabel:
-    case toLine:
-        return fckLabel;
-    case toBevel:
-        return fckBevel;
-    case toButton:
-        return fckButton;
-    case toEdit:
-        if (const auto* edit = dynamic_cast<const TTFEdit*>(&aObj)) {
-            return (edit->TypVstupu == tvDate || edit->TypVstupu == tvTime) ? fckDateTimePicker : fckEdit;
-        }
-        return fckEdit;
-    case toComboBox:
-        return fckComboBox;
-    case toCheckBox:
-        return fckCheckBoxEx;
-    case toImage:
-        return fckImage;
-    case toBrowser:
-        return fckListView;
-    case toDrawBox:
-        return fckDrawBox;
-    case toMemo:
-        return fckMemo;
-    case toKeyboard:
-        return fckGridPanel;
-    case toProgressBar:
-        return fckProgressBar;
-    case toSpeedProgressBar:
-        return fckSpeedProgressBar;
-    case toChart:
-        return fckChart;
-    case toVariable:
-    case toHotKey:
-        break;
-    }
-    return fckNone;
-}
 
 QString TFormControlRegistry::KindName(TFormControlKind aKind)
 {

@@ -8,8 +8,6 @@
 
 #include <vector>
 
-class TTFObject;
-
 // The kinds of control the form builder makes, named as the rest of the
 // client asks for them ("TLabel" for labels, lines and system labels).
 enum TFormControlKind
@@ -33,11 +31,6 @@ enum TFormControlKind
     fckSignPadButton, // the plain button under a signature box
     fckCount
 };
-
-// The control kind shown for a form object: by type, and for edit boxes by
-// their input type (dates and times get a picker). fckNone for objects
-// without a control (variables, hot keys, unknown types).
-TFormControlKind FormControlKindOf(const TTFObject& aObj);
 
 // The control <-> object link of the form panel.
 //

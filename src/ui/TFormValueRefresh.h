@@ -9,12 +9,11 @@
 
 #include <functional>
 
-class QPlainTextEdit;
 class TFormBuilder;
 class TTermForm;
 
 // Moves values between the shown form's controls and its model without a
-// rebuild:
+// rebuild, each object through its type's home (TFormType):
 //
 // - StoreFormValues copies what the operator entered into the model before
 //   every answer (with the answer's fields) and, for the list views' column
@@ -56,8 +55,6 @@ public:
     // short format, the time in its long format (without a time zone), or
     // both (the time left out at exactly midnight); empty for other kinds.
     static QString SysLabelValue(TTypSystemoveInformace aKind, const QDateTime& aNow);
-    // A memo's text as the model keeps it: its lines joined by CR LF.
-    static QString MemoText(const QPlainTextEdit& aMemo);
 
 private:
     TFormBuilder& FBuilder;

@@ -1,9 +1,10 @@
 #pragma once
 
 // Where a control that works in model pixels reads the client's zoom factor
-// (FMeritko, percent; 100 shows one model pixel as one screen pixel). The main
-// window implements it; controls read it at every paint or pointer event, so
-// a change of zoom needs no call to them.
+// (FMeritko, percent; 100 shows one model pixel as one screen pixel). The form
+// builder implements it with the zoom of its last build or re-layout;
+// controls read it at every paint or pointer event, so a change of zoom needs
+// no call to them.
 class TZoomProvider
 {
 public:

@@ -27,17 +27,6 @@ namespace {
 
 constexpr int kWaitMs = TTestPeer::kWaitMs;
 
-// The window's panels as the session sees them.
-class TFakeHost final : public TSessionHost
-{
-public:
-    bool FormPanelEnabled() const override { return FFormPanelEnabled; }
-    bool CameraPanelEnabled() const override { return FCameraPanelEnabled; }
-
-    bool FFormPanelEnabled = false;
-    bool FCameraPanelEnabled = false;
-};
-
 class TRecordingShell final : public TShell
 {
 public:
@@ -101,8 +90,8 @@ QStringList KeysOf(const TStrIniFile& ini, const QString& section)
 } // namespace
 
 // A session with its fakes, connected to its own test server. It plays the
-// window's part: the form panel is enabled when a form is shown, and a size
-// from the server is taken over as the form size.
+// window's part: a size from the server is taken over as the form size, and
+// the operator's answers change the form state.
 class TSessionRig
 {
 public:
@@ -113,12 +102,9 @@ public:
         settings.K_Width = 240;
         settings.K_Height = 320;
         FSession = std::make_unique<TClientSession>(settings, FMonitor, FShell);
-        FSession->SetSessionHost(&FHost);
         FSession->ReceivedFiles().SetFolder(FFiles.filePath(u"ZRClientFiles"_s));
         FSession->Connection().SetMainTimerInterval(10);
         FSession->Connection().SetReconnectPause(20);
-        QObject::connect(FSession.get(), &TServerLink::ShowForm, FSession.get(),
-                         [this] { FHost.FFormPanelEnabled = true; });
         QObject::connect(FSession.get(), &TServerLink::ServerFormSize, FSession.get(),
                          [this](int width, int height) { FSession->SetFormSize(width, height); });
         FPeer.SetTerminal(u"Srv-A"_s, 3);
@@ -151,7 +137,7 @@ public:
     void Answer(int exitObjID)
     {
         FSession->TermForm()->ExitObjID = exitObjID;
-        FHost.FFormPanelEnabled = false;
+        FSession->FormState().Answer();
         FSession->SendTermMsg(mtDataForm, FSession->TermForm()->GenerujTermData(), false);
     }
 
@@ -169,7 +155,6 @@ public:
 
     QTemporaryDir FFiles;
     TTestPeer FPeer;
-    TFakeHost FHost;
     TRecordingShell FShell;
     TMonitorFixed FMonitor{1280, 800, 96};
     std::unique_ptr<TClientSession> FSession;
@@ -331,10 +316,10 @@ TEST(TClientSessionTest, FormsAreReadReversedAndRepeatedFormsAnsweredAgain)
     EXPECT_EQ(shown.count(), 1);
 
     // With the camera panel up the answer is not repeated.
-    rig.FHost.FCameraPanelEnabled = true;
+    rig.FSession->FormState().ShowCamera();
     ASSERT_TRUE(sendAgainThenRefresh());
     EXPECT_EQ(rig.FPeer.Count(mtDataForm), 2);
-    rig.FHost.FCameraPanelEnabled = false;
+    rig.FSession->FormState().ShowForm();
 
     // A restarted server numbers afresh: its packet 7 is a new form.
     rig.FPeer.SetTerminal(u"Srv-B"_s, 3);
@@ -468,6 +453,8 @@ TEST(TClientSessionTest, ErrorsAreReportedAndTheRestIsStillHandled)
     QSignalSpy errors(rig.FSession.get(), &TServerLink::ErrorOccurred);
     QSignalSpy shown(rig.FSession.get(), &TServerLink::ShowForm);
     QSignalSpy refreshed(rig.FSession.get(), &TServerLink::RefreshForm);
+    // The operator has answered the shown form; the server's next one fails.
+    rig.FSession->FormState().Answer();
 
     const QString badPicture =
         u"[DefForm]\r\nID=40\r\n\r\n[Objekt1]\r\nTyp=Image\r\nID=1\r\nImageType=PNG\r\nImage=89504E470D0A1A0A0000\r\n"_s;

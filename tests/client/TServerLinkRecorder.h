@@ -4,15 +4,13 @@
 // form actions and device calls the window requests (one shared list shows
 // the order across all of them).
 
-#include "client/TExitPassPanel.h"
 #include "client/TFormPresentation.h"
 #include "client/TServerLink.h"
-#include "client/TTerminalDevices.h"
-#include "client/TViewActions.h"
-#include "client/TVirodi32Form.h"
-#include "client/TVirtualKeyboard.h"
+#include "devices/TSerialDevices.h"
+#include "devices/TSignPadDevice.h"
 #include "form/TTermForm.h"
 #include "ui/BarvaColor.h"
+#include "ui/TVirtualKeyboard.h"
 
 #include <QAction>
 #include <QSize>
@@ -52,8 +50,9 @@ public:
     const TServerTexts& Texts() const override { return ServerTexts; }
     TTermForm* TermForm() const override { return Form.get(); }
     TTermForm* TermFormPrepare() const override { return Prepare.get(); }
+    TShownFormState& FormState() override { return State; }
+    const TShownFormState& FormState() const override { return State; }
 
-    void SetSessionHost(TSessionHost* host) override { Host = host; }
     void SetFormSize(int width, int height) override { FormSize = QSize(width, height); }
 
     QStringList Calls;
@@ -63,60 +62,80 @@ public:
     TServerTexts ServerTexts;
     std::unique_ptr<TTermForm> Form = TTermForm::CreateCli();
     std::unique_ptr<TTermForm> Prepare = TTermForm::CreateCli();
-    TSessionHost* Host = nullptr;
+    TShownFormState State;
     QSize FormSize;
 };
 
 // A presentation without controls: a shown form gives the form panel its
-// colour and the Esc action its state and activates the form panel; every
+// colour and the Esc action its state and asks for the form panel; every
 // requested form action ("SendFormAction 0") is recorded, nothing is sent.
 class TFormPresentationRecorder final : public TFormPresentation
 {
 public:
-    TFormPresentationRecorder(TVirodi32Form& window, QStringList& calls) : FWindow(window), FCalls(calls) {}
+    TFormPresentationRecorder(QWidget* panelForm, const TServerLink& link, QStringList& calls)
+        : FPanelForm(panelForm), FLink(link), FCalls(calls)
+    {
+    }
     void InstallAppMessageHook() override { FCalls << u"InstallAppMessageHook"_s; }
     void RemoveAppMessageHook() override { FCalls << u"RemoveAppMessageHook"_s; }
     void BuildFormControls(bool OnlyRelayout) override
     {
-        const TTermForm* form = FWindow.Link().TermForm();
+        const TTermForm* form = FLink.TermForm();
         if (OnlyRelayout || !form) {
             return;
         }
-        QWidget* panelForm = FWindow.PanelForm();
-        QPalette palette = panelForm->palette();
+        QPalette palette = FPanelForm->palette();
         palette.setColor(QPalette::Window, BarvaToColor(form->Barva));
-        panelForm->setPalette(palette);
-        FWindow.Actions().ActionEscToExit->setEnabled(form->EscToExit);
-        if (!FWindow.PanelExitPass()->isEnabled()) {
-            FWindow.ActivatePanel(panelForm);
-        }
+        FPanelForm->setPalette(palette);
+        Q_EMIT EscToExitChanged(form->EscToExit);
+        Q_EMIT FormPanelDue();
     }
     void RefreshFormControls() override {}
     void SendFormAction(int ExitObjID, TScannerDataType, const QString&, int, const QString&) override
     {
         FCalls << u"SendFormAction %1"_s.arg(ExitObjID);
     }
-    void PanelActivated(QWidget*) override {}
+    void PanelActivated() override {}
+    void ScannerInput(TScannerDataType, const QString& Kod) override { FCalls << u"ScannerInput "_s + Kod; }
+    void UserChipInput(const QString& Kod) override { FCalls << u"UserChipInput "_s + Kod; }
+    void ComDataInput(const QString& Data) override { FCalls << u"ComDataInput "_s + Data; }
+    void CameraPanelClosed(bool aConfirmed, const QString&) override
+    {
+        FCalls << u"CameraPanelClosed %1"_s.arg(int(aConfirmed));
+    }
 
 private:
-    TVirodi32Form& FWindow;
+    QWidget* FPanelForm;
+    const TServerLink& FLink;
     QStringList& FCalls;
 };
 
-class TTerminalDevicesRecorder final : public TTerminalDevices
+// The serial devices and the signature pad, recording the window's calls
+// into the shared list.
+class TSerialDevicesRecorder final : public TSerialDevices
 {
 public:
-    explicit TTerminalDevicesRecorder(QStringList& calls) : FCalls(calls) {}
-    void CreateSignPad() override { FCalls << u"CreateSignPad"_s; }
-    void FreeSignPad() override { FCalls << u"FreeSignPad"_s; }
+    explicit TSerialDevicesRecorder(QStringList& calls) : FCalls(calls) {}
     void OpenComPorts() override { FCalls << u"OpenComPorts"_s; }
     void CloseComPorts() override { FCalls << u"CloseComPorts"_s; }
     void ShowScannerEmulator() override { FCalls << u"ShowScannerEmulator"_s; }
     void CloseScannerEmulator() override { FCalls << u"CloseScannerEmulator"_s; }
-    // Asked at every build, panel switch and answer: not recorded.
-    const TSignPadReadiness* SignPad() const override { return nullptr; }
-    void HideDotazNaPodpis(bool) override {}
+    // Asked at every panel switch and answer: not recorded.
     void EnabledEmulator(bool) override {}
+
+private:
+    QStringList& FCalls;
+};
+
+class TSignPadRecorder final : public TSignPadDevice
+{
+public:
+    explicit TSignPadRecorder(QStringList& calls) : FCalls(calls) {}
+    void CreateSignPad() override { FCalls << u"CreateSignPad"_s; }
+    void FreeSignPad() override { FCalls << u"FreeSignPad"_s; }
+    // Asked at every build, panel switch and answer: not recorded.
+    bool Ready() const override { return false; }
+    void HideDotazNaPodpis(bool) override {}
 
 private:
     QStringList& FCalls;
@@ -131,6 +150,12 @@ public:
         FCalls << u"ShowVirtualKeyboard %1 %2"_s.arg(int(Show)).arg(Control ? Control->objectName() : u"-"_s);
     }
     void SpeedButtonKeyboardClick() override { FCalls << u"SpeedButtonKeyboardClick"_s; }
+    void EditDblClick(QWidget*) override {}
+    void EditEnter(QWidget*) override {}
+    void EditExit(QWidget*) override {}
+    void MemoDblClick(QWidget*) override {}
+    void MemoEnter(QWidget*) override {}
+    void MemoExit(QWidget*) override {}
 
 private:
     QStringList& FCalls;

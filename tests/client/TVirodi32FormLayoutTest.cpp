@@ -196,7 +196,7 @@ TEST_F(WindowTest, FullScreenCoversTheMonitorAndGoesBackToACentredWindow)
 
 TEST_F(WindowTest, KeyboardModeTwoShowsTheKeyboardInFullScreenOnly)
 {
-    MakeKeyboard = [this](TVirodi32Form&) { return std::make_unique<TVirtualKeyboardRecorder>(Link.Calls); };
+    MakeKeyboard = [this] { return std::make_unique<TVirtualKeyboardRecorder>(Link.Calls); };
     TClientSettings s = Settings();
     s.K_VirtKlavesnice = 2;
     TVirodi32Form& w = Make(s);
@@ -356,12 +356,12 @@ TEST_F(WindowTest, RotationOnlyWhileTheFormAcceptsInput)
     TVirodi32Form& w = Make();
     Link.Calls.clear();
 
-    w.PanelForm()->setEnabled(false); // an answer is on its way
+    Link.State.Answer(); // an answer is on its way
     w.Actions().ActionRotace->trigger();
     EXPECT_EQ(QSize(w.Settings().K_Width, w.Settings().K_Height), QSize(240, 320));
     EXPECT_TRUE(Link.Calls.isEmpty());
 
-    w.ActivatePanel(w.PanelForm());
+    Link.State.NewForm();
     Link.Calls.clear();
     w.Actions().ActionRotace->trigger();
     EXPECT_EQ(QSize(w.Settings().K_Width, w.Settings().K_Height), QSize(320, 240));

@@ -140,7 +140,9 @@ TEST_P(RefusedResize, WindowKeepsItsSize)
     const RefusedCase& c = GetParam();
     PointerAt(c.pointer);
     Link.Stav = c.stav;
-    Window->PanelForm()->setEnabled(c.formEnabled);
+    if (!c.formEnabled) {
+        Link.State.Answer();
+    }
     const QSize programSize = Window->size();
 
     DragTo(QSize(400, 500));

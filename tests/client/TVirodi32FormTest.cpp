@@ -21,12 +21,16 @@ TEST_F(WindowTest, StartsAndEndsInOrder)
     TVirodi32Form& w = Make();
     EXPECT_EQ(w.windowTitle(), u"ZR Virodi32"_s);
     EXPECT_EQ(w.StatusPanel(0)->text(), u"v6.27"_s);
-    EXPECT_EQ(Link.Host, &w);
     EXPECT_EQ(Link.Calls, QStringList({u"InstallAppMessageHook"_s, u"CreateSignPad"_s, u"OpenComPorts"_s,
                                        u"ConnectToServer 10.0.0.1:22425"_s}));
     // Black client area; no maximise button.
     EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(w.PanelForm()->isEnabled());
+    // The form panel follows the link's form state.
+    Link.State.Answer();
+    EXPECT_FALSE(w.PanelForm()->isEnabled());
+    Link.State.NewForm();
     EXPECT_TRUE(w.PanelForm()->isEnabled());
     EXPECT_FALSE(w.PanelCamera()->isVisibleTo(&w));
     EXPECT_FALSE(w.PanelCamera()->isEnabled());
@@ -35,7 +39,8 @@ TEST_F(WindowTest, StartsAndEndsInOrder)
     Window.reset();
     EXPECT_EQ(Link.Calls, QStringList({u"RemoveAppMessageHook"_s, u"CloseScannerEmulator"_s, u"CloseComPorts"_s,
                                        u"FreeSignPad"_s, u"DeleteReceivedFilesAtExit"_s}));
-    EXPECT_EQ(Link.Host, nullptr);
+    // Nothing of the window follows the state any more.
+    Link.State.Answer();
 }
 
 TEST_F(WindowTest, ConnectionStateShowsInTheStatusBarAndTheExitButtons)
@@ -129,7 +134,7 @@ TEST_F(WindowTest, ShownFormGivesItsColourAndEscAnswersIt)
 
 TEST_F(WindowTest, KeyboardButtonAndPasswordEditReachTheKeyboard)
 {
-    MakeKeyboard = [this](TVirodi32Form&) { return std::make_unique<TVirtualKeyboardRecorder>(Link.Calls); };
+    MakeKeyboard = [this] { return std::make_unique<TVirtualKeyboardRecorder>(Link.Calls); };
     TClientSettings s = Settings();
     s.K_ExitPass = u"tajne"_s;
     TVirodi32Form& w = Make(s);

@@ -8,6 +8,7 @@
 #include "client/TClientSettings.h"
 #include "client/TVirodi32Form.h"
 #include "support/TMonitor.h"
+#include "ui/TFormScrollBox.h"
 
 #include <QTest>
 
@@ -45,12 +46,11 @@ protected:
     TVirodi32Form& Make(const TClientSettings& settings = Settings())
     {
         TVirodi32FormServices services;
-        services.MakePresentation = [this](TVirodi32Form& w) {
-            return std::make_unique<TFormPresentationRecorder>(w, Link.Calls);
+        services.MakePresentation = [this](TFormScrollBox& area) {
+            return std::make_unique<TFormPresentationRecorder>(area.PanelForm(), Link, Link.Calls);
         };
-        services.MakeDevices = [this](TVirodi32Form&) {
-            return std::make_unique<TTerminalDevicesRecorder>(Link.Calls);
-        };
+        services.MakeSerialDevices = [this] { return std::make_unique<TSerialDevicesRecorder>(Link.Calls); };
+        services.MakeSignPad = [this] { return std::make_unique<TSignPadRecorder>(Link.Calls); };
         services.ShowError = ShowError;
         services.MakeKeyboard = MakeKeyboard;
         services.CursorPos = [this] { return Cursor; };
@@ -84,7 +84,7 @@ protected:
     // Errors are recorded; left empty, the window shows its own message box.
     std::function<void(QWidget*, const QString&)> ShowError = [this](QWidget*, const QString& text) { Errors << text; };
     // Empty: the window's default (no keyboard).
-    std::function<std::unique_ptr<TVirtualKeyboard>(TVirodi32Form&)> MakeKeyboard;
+    std::function<std::unique_ptr<TVirtualKeyboard>()> MakeKeyboard;
 
     TMonitorFake Monitor;
     TServerLinkRecorder Link;

@@ -5,6 +5,8 @@
 #include "TerminalFixture.h"
 
 #include "client/TViewActions.h"
+#include "devices/TCameraCapture.h"
+#include "devices/TSerialDevices.h"
 #include "form/TTFButton.h"
 #include "form/TTFCheckBox.h"
 #include "form/TTFComboBox.h"
@@ -270,4 +272,103 @@ TEST_F(FormAction, AnswerMadeWhileAnotherWindowIsInFrontKeepsTheFormsFocus)
     ASSERT_TRUE(NextAnswer(f));
     EXPECT_EQ(f.ExitObjID, -6);
     EXPECT_EQ(f.AktivniObjID, kMemo);
+}
+
+namespace {
+
+// A camera panel the test drives: it records the captures it is asked for.
+class TCameraFake final : public TCameraCapture
+{
+public:
+    void StartCapture(QWidget* aActivatingButton) override { Started << aActivatingButton; }
+    QList<QWidget*> Started;
+};
+
+// Serial devices the test makes read something.
+class TSerialDevicesFake final : public TSerialDevices
+{
+public:
+    void OpenComPorts() override {}
+    void CloseComPorts() override {}
+    void ShowScannerEmulator() override {}
+    void CloseScannerEmulator() override {}
+    void EnabledEmulator(bool aEnable) override { EmulatorEnabled = aEnable; }
+    bool EmulatorEnabled = false;
+};
+
+} // namespace
+
+// The devices and the camera panel as the window wires them: what they read
+// or confirm reaches the form, and only a form that waits for it.
+class FormActionDevices : public FormAction
+{
+protected:
+    void SetUp() override
+    {
+        Services.MakeCamera = [this](QWidget*) {
+            auto camera = std::make_unique<TCameraFake>();
+            Camera = camera.get();
+            return camera;
+        };
+        Services.MakeSerialDevices = [this] {
+            auto devices = std::make_unique<TSerialDevicesFake>();
+            Devices = devices.get();
+            return devices;
+        };
+        FormAction::SetUp();
+    }
+
+    TCameraFake* Camera = nullptr;
+    TSerialDevicesFake* Devices = nullptr;
+};
+
+TEST_F(FormActionDevices, ConfirmedPictureAnswersWithTheCameraButtonFocused)
+{
+    TTermForm& f = InputForm();
+    Add<TTFButton>(f, QRect(10, 240, 100, 30), kKamera, u"Foto"_s, u"Foto"_s)->SetCamera(true);
+    Show(f);
+    QPushButton* kamera = Button(kKamera);
+
+    // Back without a picture: nothing is sent, the button has the focus again.
+    QTest::mouseClick(kamera, Qt::LeftButton);
+    ASSERT_EQ(Camera->Started, QList<QWidget*>({kamera}));
+    ASSERT_TRUE(Window->CameraPanelEnabled());
+    Q_EMIT Camera->Cancelled();
+    EXPECT_TRUE(Window->FormPanelEnabled());
+    EXPECT_EQ(FocusedID(), kKamera);
+
+    QTest::mouseClick(kamera, Qt::LeftButton);
+    ASSERT_EQ(Camera->Started.size(), 2);
+    Q_EMIT Camera->PictureConfirmed(u"FFD8FFD9"_s);
+    ASSERT_TRUE(NextAnswer(f));
+    EXPECT_EQ(f.ExitObjID, -3);
+    EXPECT_EQ(f.ExitParam, u"FFD8FFD9"_s);
+    EXPECT_EQ(f.AktivniObjID, kKamera);
+    EXPECT_EQ(AnswerCount(), 1);
+    EXPECT_FALSE(Window->FormPanelEnabled());
+}
+
+TEST_F(FormActionDevices, WhatTheDevicesReadAnswersAFormThatWaitsForIt)
+{
+    TTermForm& f = InputForm();
+    f.Scanner = true;
+    f.ComData = true;
+    Show(f);
+    EXPECT_TRUE(Devices->EmulatorEnabled) << "a form that takes scans lets the emulator send";
+
+    Q_EMIT Devices->UserChipReceived(u"00A1B2"_s); // the form does not take chips: dropped
+    Q_EMIT Devices->ScanReceived(sdtQRCODE, u"P-1234"_s);
+    Q_EMIT Devices->ComDataReceived(u"7"_s); // answered already: dropped
+    EXPECT_FALSE(Devices->EmulatorEnabled);
+    ASSERT_TRUE(NextAnswer(f));
+    EXPECT_EQ(f.ExitObjID, -2);
+    EXPECT_EQ(f.ScannerDataType, sdtQRCODE);
+    EXPECT_EQ(f.ScannerData, u"P-1234"_s);
+
+    Show(f);
+    Q_EMIT Devices->ComDataReceived(u"7"_s);
+    ASSERT_TRUE(NextAnswer(f));
+    EXPECT_EQ(f.ExitObjID, -6);
+    EXPECT_EQ(f.ExitParam, u"37"_s);
+    EXPECT_EQ(AnswerCount(), 2);
 }

@@ -72,7 +72,7 @@ protected:
     void OpenWindow(const TClientSettings& settings)
     {
         Session = std::make_unique<TClientSession>(settings, Monitor, Shell);
-        TVirodi32FormServices services;
+        TVirodi32FormServices services = Services;
         services.ShowError = [this](QWidget*, const QString& text) { Errors << text; };
         services.CursorPos = [] { return QPoint(); };
         Window = std::make_unique<TVirodi32Form>(settings, *Session, Monitor, std::move(services));
@@ -166,6 +166,8 @@ protected:
     // The focused form control's object ID; 0 outside the form.
     int FocusedID() const { return TFormBuilder::ControlTag(Builder().FormControlAt(QApplication::focusWidget())); }
 
+    // Parts a test puts in before the window is made (devices, camera).
+    TVirodi32FormServices Services;
     TTestPeer Peer;
     TMonitorFixed Monitor{1280, 800, 96};
     TNoShell Shell;

@@ -20,6 +20,7 @@
 #include "ui/TFormBevel.h"
 #include "ui/TFormButton.h"
 #include "ui/TFormChart.h"
+#include "ui/TFormControlEvents.h"
 #include "ui/TFormImage.h"
 #include "ui/TFormKeypad.h"
 #include "ui/TFormLabel.h"
@@ -155,7 +156,7 @@ TEST_F(ControlsTest, EnterAndEscPressTheFormsDefaultAndCancelButtons)
     Activate();
     EXPECT_FALSE(Control<TFormButton>(2, fckButton)->isVisible());
 
-    QSignalSpy clicks(&Builder, &TFormBuilder::ButtonClicked);
+    QSignalSpy clicks(&Builder.Events(), &TFormControlEvents::ButtonClicked);
     auto* box = Control<QLineEdit>(1, fckEdit);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Return);
@@ -201,9 +202,9 @@ TEST_F(ControlsTest, EditBoxesMaskPasswordsAndReportFocusAndDoubleClicks)
         EXPECT_TRUE(box->isEnabled());
     }
 
-    QSignalSpy enter(&Builder, &TFormBuilder::EditEnter);
-    QSignalSpy exit(&Builder, &TFormBuilder::EditExit);
-    QSignalSpy dbl(&Builder, &TFormBuilder::EditDblClick);
+    QSignalSpy enter(&Builder.Events(), &TFormControlEvents::EditEnter);
+    QSignalSpy exit(&Builder.Events(), &TFormControlEvents::EditExit);
+    QSignalSpy dbl(&Builder.Events(), &TFormControlEvents::EditDblClick);
     auto* first = Control<QLineEdit>(1, fckEdit);
     auto* second = Control<QLineEdit>(2, fckEdit);
     first->setFocus();
@@ -298,7 +299,7 @@ TEST_F(ControlsTest, ComboBoxesSelectTheirTextAndReportChangesOnlyWhenAsked)
         combo->Text = c.Text;
     }
     Build();
-    QSignalSpy changes(&Builder, &TFormBuilder::ComboChanged);
+    QSignalSpy changes(&Builder.Events(), &TFormControlEvents::ComboChanged);
     id = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(id);

@@ -2,10 +2,10 @@
 
 #include "UiTestUtil.h"
 
+#include "devices/TSignPadDevice.h"
 #include "form/TTermForm.h"
 #include "ui/TFormBuilder.h"
 #include "ui/TFormValueRefresh.h"
-#include "ui/TSignPadReadiness.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -17,10 +17,13 @@
 #include <memory>
 
 // A pad whose readiness a test sets.
-class TTestSignPad final : public TSignPadReadiness
+class TTestSignPad final : public TSignPadDevice
 {
 public:
+    void CreateSignPad() override {}
+    void FreeSignPad() override {}
     bool Ready() const override { return FReady; }
+    void HideDotazNaPodpis(bool) override {}
     bool FReady = false;
 };
 
