@@ -160,6 +160,7 @@ void TKeyboardPanel::SpeedButtonKey_MoveMouseMove(Qt::MouseButtons aButtons, QPo
 {
     if (aButtons.testFlag(Qt::LeftButton) && isVisible()) {
         setGeometry(MovedKeyboardPanel(geometry(), FMouseDownPos, aPos));
+        Q_EMIT PlacementChanged();
     }
 }
 
@@ -174,6 +175,7 @@ void TKeyboardPanel::SpeedButtonKey_SizeMouseMove(Qt::MouseButtons aButtons, QPo
 {
     if (aButtons.testFlag(Qt::LeftButton) && isVisible()) {
         setGeometry(ResizedKeyboardPanel(geometry(), FMouseDownPos, aPos, minimumSize()));
+        Q_EMIT PlacementChanged();
     }
 }
 

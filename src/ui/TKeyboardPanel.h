@@ -59,6 +59,8 @@ public:
 Q_SIGNALS:
     // SpeedButtonKey_CloseClick.
     void CloseClicked();
+    // The operator moved or resized the panel by its strip.
+    void PlacementChanged();
 
 protected:
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;

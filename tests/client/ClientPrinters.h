@@ -1,9 +1,8 @@
 #pragma once
 
-// Readable gtest failures for the client's settings records.
+// Readable gtest failures for the client's settings record.
 
 #include "client/TClientSettings.h"
-#include "client/TKeyboardPlacement.h"
 
 #include <ostream>
 
@@ -19,10 +18,4 @@ inline void PrintTo(const TClientSettings& s, std::ostream* os)
         << " BarCodePrefix=" << s.K_TypBarCodePrefix << " ComUserChip=" << q(s.K_ComUserChip) << '@'
         << s.K_BaudRateUserChip << " ComData=" << q(s.K_ComData) << '@' << s.K_BaudRateComData
         << " PrevzitRozmer=" << s.FPrevzitRozmerOknaZeServeru << '}';
-}
-
-inline void PrintTo(const TKeyboardPanelPlacement& p, std::ostream* os)
-{
-    *os << '(' << p.Left << ", " << p.Top << ' ' << p.Width << 'x' << p.Height
-        << (p.FPrvniZobrazeni ? " not shown yet)" : " shown)");
 }
