@@ -226,6 +226,18 @@ const ModeCase kModeCases[] = {
          t.FocusOn(t.Control(kOK, fckButton));
      },
      {kkNone, kkFull, kkFull, kkFull}},
+    // A message box or the scanner emulator taking the focus for a while is
+    // not the focus leaving the box.
+    {"keyboard for the text box, then another window active",
+     [](Keyboard& t) {
+         t.DoubleClick(t.Edit(kText));
+         QWidget other;
+         other.show();
+         other.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+         other.close();
+     },
+     {kkNone, kkFull, kkFull, kkFull}},
     {"the camera panel",
      [](Keyboard& t) { t.Window->ActivatePanel(t.Window->PanelCamera()); },
      {kkNone, kkNone, kkNone, kkNone}},
