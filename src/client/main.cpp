@@ -3,6 +3,7 @@
 #include "client/TClientSettings.h"
 #include "client/TVirodi32Form.h"
 #include "support/TDesktopShell.h"
+#include "support/TProgramSupport.h"
 #include "support/TScreenMonitor.h"
 #include "support/TTerminationSignal.h"
 
@@ -49,7 +50,11 @@ int main(int argc, char** argv)
 
     TDesktopShell shell;
     TClientSession link(settings, monitor, shell);
-    TVirodi32Form window(settings, link, monitor);
+    TProgramSupport support(QCoreApplication::applicationDirPath(),
+                            {.Program = QString(kProgramTitle), .Verze = kProgramVerze, .PodVerze = kProgramPodVerze});
+    TVirodi32FormServices services;
+    services.ShowAboutWindow = [&support](QWidget* parent) { support.ActionOProgramuExecute(parent); };
+    TVirodi32Form window(settings, link, monitor, std::move(services));
     // The application title carries the server's address; on the desktop it is
     // the text shown for the minimised window.
     QObject::connect(&link, &TServerLink::ApplicationTitleChanged, &window, &QWidget::setWindowIconText);

@@ -4,6 +4,7 @@
 #include "form/TBrowserScriptReader.h"
 #include "form/TBrowserScriptWriter.h"
 #include "form/TBrowserSorter.h"
+#include "form/TTFButton.h"
 #include "form/TTermForm.h"
 #include "form/TTxtParam.h"
 #include "net/TStrIniFile.h"
@@ -447,6 +448,21 @@ bool TTFBrowser::DalsiStranka()
 void TTFBrowser::AktualizujStrankovani()
 {
     TBrowserPaging::AktualizujStrankovani(*this);
+}
+
+void TTFBrowser::PrelozMsgNo(const QString& Jazyk, const TGetMsgNo& aGetMsgNo)
+{
+    for (const auto& col : FColumns) {
+        col->Nazev = Preloz(Jazyk, aGetMsgNo, col->Nazev_MsgNo, col->Nazev);
+    }
+    for (int i = 0; i < FMenuItems.ItemsCount(); ++i) {
+        TObjMenuItem* item = FMenuItems.GetItem(i);
+        item->Nazev = Preloz(Jazyk, aGetMsgNo, item->Nazev_MsgNo, item->Nazev);
+    }
+    // The form's filter button says "F" in every language unless told otherwise.
+    if (TTFButton* filtr = Filtr_Btn.isEmpty() ? nullptr : Form()->getButtonSysName(Filtr_Btn)) {
+        filtr->Text = Preloz(Jazyk, aGetMsgNo, kFiltrMsgNo, u"F"_s);
+    }
 }
 
 bool TTFBrowser::InternalOnDataForm()

@@ -166,6 +166,10 @@ public:
     void DekodujTermData(const TStrIniFile& INI, const QString& aSection) override;
     void GenerujScript(TStrIniFile& INI, const QString& PrefixDsg, int ObjNo) override;
     TReadResult NactiScript(const TStrIniFile& INI, const QString& PrefixDsg, int ObjNo) override;
+    // Column titles and menu entries by their message numbers; the form's
+    // filter button (Filtr_Btn) by kFiltrMsgNo.
+    void PrelozMsgNo(const QString& Jazyk, const TGetMsgNo& aGetMsgNo) override;
+    static constexpr int kFiltrMsgNo = 1228;
     // Server: a header click on this browser or one of its page buttons.
     bool InternalOnDataForm() override;
 

@@ -83,3 +83,8 @@ TReadResult TTFButton::NactiScript(const TStrIniFile& INI, const QString& Prefix
     const TReadResult picture = NactiPictureScript(INI, s, u"PictureType"_s, u"Picture"_s, Picture);
     return result ? picture : result;
 }
+
+void TTFButton::PrelozMsgNo(const QString& Jazyk, const TGetMsgNo& aGetMsgNo)
+{
+    Text = Preloz(Jazyk, aGetMsgNo, Text_MsgNo, Text);
+}

@@ -56,6 +56,7 @@ public:
 
     void GenerujScript(TStrIniFile& INI, const QString& PrefixDsg, int ObjNo) override;
     TReadResult NactiScript(const TStrIniFile& INI, const QString& PrefixDsg, int ObjNo) override;
+    void PrelozMsgNo(const QString& Jazyk, const TGetMsgNo& aGetMsgNo) override;
 
 private:
     bool FWordWrap = false;

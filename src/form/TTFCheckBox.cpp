@@ -40,3 +40,8 @@ TReadResult TTFCheckBox::NactiScript(const TStrIniFile& INI, const QString& Pref
     Checked = INI.ReadBool(s, u"Checked"_s, Checked);
     return result;
 }
+
+void TTFCheckBox::PrelozMsgNo(const QString& Jazyk, const TGetMsgNo& aGetMsgNo)
+{
+    Text = Preloz(Jazyk, aGetMsgNo, Text_MsgNo, Text);
+}

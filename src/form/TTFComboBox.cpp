@@ -113,3 +113,12 @@ TReadResult TTFComboBox::NactiScript(const TStrIniFile& INI, const QString& Pref
     EventOnChangeData = INI.ReadBool(s, u"EventOnChangeData"_s, EventOnChangeData);
     return result;
 }
+
+void TTFComboBox::PrelozMsgNo(const QString& Jazyk, const TGetMsgNo& aGetMsgNo)
+{
+    if (Items_MsgNo > 0) {
+        // The items as one text, a line each.
+        Items = FormValueText::SplitLines(Preloz(Jazyk, aGetMsgNo, Items_MsgNo, FormValueText::JoinLines(Items)));
+    }
+    Text = Preloz(Jazyk, aGetMsgNo, Text_MsgNo, Text);
+}

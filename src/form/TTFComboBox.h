@@ -45,4 +45,5 @@ public:
     // chosen (or an empty Text when there are none).
     void GenerujScript(TStrIniFile& INI, const QString& PrefixDsg, int ObjNo) override;
     TReadResult NactiScript(const TStrIniFile& INI, const QString& PrefixDsg, int ObjNo) override;
+    void PrelozMsgNo(const QString& Jazyk, const TGetMsgNo& aGetMsgNo) override;
 };

@@ -144,3 +144,10 @@ TReadResult TTFEdit::NactiScript(const TStrIniFile& INI, const QString& PrefixDs
     BtnKalendar = INI.ReadString(s, u"BtnKalendar"_s, QString());
     return result;
 }
+
+void TTFEdit::PrelozMsgNo(const QString& Jazyk, const TGetMsgNo& aGetMsgNo)
+{
+    if (Text_MsgNo > 0) {
+        SetText(Preloz(Jazyk, aGetMsgNo, Text_MsgNo, Text()));
+    }
+}

@@ -54,3 +54,8 @@ TReadResult TTFLabel::NactiScript(const TStrIniFile& INI, const QString& PrefixD
     SetUmisteni(UmisteniNames.Read(INI, s, u"Umisteni"_s, FUmisteni));
     return result;
 }
+
+void TTFLabel::PrelozMsgNo(const QString& Jazyk, const TGetMsgNo& aGetMsgNo)
+{
+    Text = Preloz(Jazyk, aGetMsgNo, Text_MsgNo, Text);
+}

@@ -39,6 +39,7 @@ public:
 
     void GenerujScript(TStrIniFile& INI, const QString& PrefixDsg, int ObjNo) override;
     TReadResult NactiScript(const TStrIniFile& INI, const QString& PrefixDsg, int ObjNo) override;
+    void PrelozMsgNo(const QString& Jazyk, const TGetMsgNo& aGetMsgNo) override;
 
 protected:
     TTFLabel(TTermForm* F, int aID, TTypFormObj aTyp, const QString& aSysName, const QString& aText);

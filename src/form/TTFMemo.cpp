@@ -42,3 +42,10 @@ TReadResult TTFMemo::NactiScript(const TStrIniFile& INI, const QString& PrefixDs
     SetText(text);
     return result;
 }
+
+void TTFMemo::PrelozMsgNo(const QString& Jazyk, const TGetMsgNo& aGetMsgNo)
+{
+    if (Text_MsgNo > 0) {
+        SetText(Preloz(Jazyk, aGetMsgNo, Text_MsgNo, Text()));
+    }
+}

@@ -24,6 +24,7 @@ public:
     void DekodujTermData(const TStrIniFile& INI, const QString& aSection) override;
     void GenerujScript(TStrIniFile& INI, const QString& PrefixDsg, int ObjNo) override;
     TReadResult NactiScript(const TStrIniFile& INI, const QString& PrefixDsg, int ObjNo) override;
+    void PrelozMsgNo(const QString& Jazyk, const TGetMsgNo& aGetMsgNo) override;
 
 private:
     TInputText FText;

@@ -63,6 +63,13 @@ bool TTFObject::GenerujTermData(TStrIniFile& /*INI*/, const QString& /*aSection*
 
 void TTFObject::DekodujTermData(const TStrIniFile& /*INI*/, const QString& /*aSection*/) {}
 
+void TTFObject::PrelozMsgNo(const QString& /*Jazyk*/, const TGetMsgNo& /*aGetMsgNo*/) {}
+
+QString TTFObject::Preloz(const QString& Jazyk, const TGetMsgNo& aGetMsgNo, int aMsgNo, const QString& aText) const
+{
+    return aMsgNo > 0 && aGetMsgNo ? aGetMsgNo(Jazyk, aMsgNo, aText, FForm->ModulName()) : aText;
+}
+
 bool TTFObject::InternalOnDataForm()
 {
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/TFormTypes.h"
+#include "form/TGetMsgNo.h"
 #include "form/TReadResult.h"
 
 #include <QString>
@@ -55,6 +56,10 @@ public:
     virtual bool GenerujTermData(TStrIniFile& INI, const QString& aSection);
     // Slot 1: the server reads the object's value from the answer. Base: nothing.
     virtual void DekodujTermData(const TStrIniFile& INI, const QString& aSection);
+    // Slot 4: the server translates the object's texts into the language by
+    // their message numbers; each text falls back to the one it has. Base:
+    // nothing.
+    virtual void PrelozMsgNo(const QString& Jazyk, const TGetMsgNo& aGetMsgNo);
     // Slot 7: the server lets the object handle an answer it has read (a
     // browser's header click or page button); true when it did. Base: false.
     virtual bool InternalOnDataForm();
@@ -69,6 +74,9 @@ public:
 protected:
     // Design-only keys are written by the designer alone.
     bool WritesDesignKeys() const;
+    // The text of a message number in the language, in the form's module;
+    // aText itself without a number.
+    QString Preloz(const QString& Jazyk, const TGetMsgNo& aGetMsgNo, int aMsgNo, const QString& aText) const;
 
 private:
     TTermForm* FForm;

@@ -441,7 +441,26 @@ TReadResult TTermForm::NactiScriptINI(const TStrIniFile& INI, const QString& Pre
                 section, QString::number(obj->ID), TypFormObjNames.Name(obj->Typ), result.Error()));
         }
     }
+    // The server reads its designer's forms and shows them in the terminal's
+    // language; a terminal gets its texts translated already.
+    if (IsServer() && FGetMsgNo) {
+        PrelozMsgNo(FTerminal ? FTerminal->Jazyk : QString(), FGetMsgNo);
+    }
     return {};
+}
+
+void TTermForm::PrelozMsgNo(const QString& Jazyk, const TGetMsgNo& aGetMsgNo)
+{
+    if (!aGetMsgNo) {
+        return;
+    }
+    // The status text is the server's own and follows its default language.
+    if (PopisStavu_MsgNo > 0) {
+        PopisStavu = aGetMsgNo(QString(), PopisStavu_MsgNo, PopisStavu, FModulName);
+    }
+    for (const auto& obj : FObjects) {
+        obj->PrelozMsgNo(Jazyk, aGetMsgNo);
+    }
 }
 
 bool TTermForm::ReservePictureMemory(qint64 aBytes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/TFormTypes.h"
+#include "form/TGetMsgNo.h"
 #include "form/TReadResult.h"
 #include "form/TScannerDataType.h"
 #include "form/TTerminalInfo.h"
@@ -291,6 +292,15 @@ public:
     static constexpr qint64 kMaxScriptPictureBytes = 128 * 1024 * 1024;
     bool ReservePictureMemory(qint64 aBytes);
 
+    // --- Translation (server) ------------------------------------------------------------
+    // Translates the status text (in the default language) and every object's
+    // texts into Jazyk by their message numbers; each text falls back to the
+    // one it has.
+    void PrelozMsgNo(const QString& Jazyk, const TGetMsgNo& aGetMsgNo);
+    // The server's translation: with it, a script read in server mode is
+    // translated into the terminal's language as the reading ends.
+    void SetGetMsgNo(TGetMsgNo aGetMsgNo) { FGetMsgNo = std::move(aGetMsgNo); }
+
     // --- Term data ---------------------------------------------------------------------
     // The answer: DataForm, then one section per object that takes part.
     QString GenerujTermData();
@@ -322,4 +332,5 @@ private:
     int FHeight = 0;
     qint64 FPictureMemory = 0; // reserved by the pictures of the current reading
     std::vector<std::unique_ptr<TTFObject>> FObjects;
+    TGetMsgNo FGetMsgNo;
 };

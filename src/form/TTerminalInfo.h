@@ -17,6 +17,9 @@ struct TTerminalInfo
     // The kind of client program: "Android" terminals get smaller fonts,
     // "ZRWebClient" fetches pictures by reference instead of in the script.
     QString ClientKind;
+    // The language the terminal's operator reads: server forms are
+    // translated into it (empty: the server's default language).
+    QString Jazyk{};
 
     static inline const QString kAndroid = QStringLiteral("Android");
     static inline const QString kWebClient = QStringLiteral("ZRWebClient");

@@ -1,5 +1,7 @@
 #include "net/IniText.h"
 
+#include <QStringConverter>
+
 #include <cstring>
 
 namespace IniText {
@@ -88,6 +90,20 @@ QString WithCrLfLineEnds(QString text)
         }
     }
     return joined;
+}
+
+QString DecodeFileBytes(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        return QString::fromUtf8(QByteArrayView(bytes).sliced(3));
+    }
+    if (bytes.startsWith("\xFF\xFE")) {
+        return QStringDecoder(QStringConverter::Utf16LE)(QByteArrayView(bytes).sliced(2));
+    }
+    if (bytes.startsWith("\xFE\xFF")) {
+        return QStringDecoder(QStringConverter::Utf16BE)(QByteArrayView(bytes).sliced(2));
+    }
+    return QString::fromLocal8Bit(bytes);
 }
 
 } // namespace IniText

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -116,5 +117,10 @@ QString Unescaped(QStringView raw);
 
 // The text with every line end (CR LF, a lone CR, a lone LF) written as CR LF.
 QString WithCrLfLineEnds(QString text);
+
+// The text of a file's bytes: a byte-order mark selects UTF-8 or UTF-16,
+// without one the locale's 8-bit encoding is used. Every text file the
+// system reads (settings, dictionaries) is decoded by this one rule.
+QString DecodeFileBytes(const QByteArray& bytes);
 
 } // namespace IniText

@@ -245,16 +245,7 @@ bool TStrIniFile::LoadFromFile(const QString& fileName, QString* error)
         }
         return false;
     }
-    QString text;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        text = QString::fromUtf8(QByteArrayView(bytes).sliced(3));
-    } else if (bytes.startsWith("\xFF\xFE")) {
-        text = QStringDecoder(QStringConverter::Utf16LE)(QByteArrayView(bytes).sliced(2));
-    } else if (bytes.startsWith("\xFE\xFF")) {
-        text = QStringDecoder(QStringConverter::Utf16BE)(QByteArrayView(bytes).sliced(2));
-    } else {
-        text = QString::fromLocal8Bit(bytes);
-    }
+    QString text = IniText::DecodeFileBytes(bytes);
     // In a file every line end ends a line, a bare line feed included: join
     // the lines again with CR LF, so that parsing sees no bare line feed.
     text = IniText::WithCrLfLineEnds(std::move(text));

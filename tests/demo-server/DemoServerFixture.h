@@ -8,6 +8,7 @@
 #include "form/TTFEdit.h"
 #include "form/TTFLabel.h"
 
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +95,17 @@ protected:
         aTerminal.Answer(aExitObjID);
         ASSERT_TRUE(aTerminal.NextForm());
         ASSERT_EQ(aTerminal.Form().ID, aFormID);
+    }
+
+    // Reads what the program prints into aOut until it holds aPart.
+    static bool WaitForOutput(QProcess& aProgram, QString& aOut, const QString& aPart)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                aOut += QString::fromLocal8Bit(aProgram.readAllStandardOutput());
+                return aOut.contains(aPart);
+            },
+            TTestTerminal::kWaitMs);
     }
 
     bool Logged(const QString& aPart) const

@@ -210,16 +210,9 @@ TEST_F(DemoServerProtocolTest, TheProgramPrintsWhereItListensAndServes)
     program.start();
     ASSERT_TRUE(program.waitForStarted());
     QString out;
-    const QRegularExpression listening(u"listening on 127\\.0\\.0\\.1:(\\d+)"_s);
-    QRegularExpressionMatch match;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            out += QString::fromLocal8Bit(program.readAllStandardOutput());
-            match = listening.match(out);
-            return match.hasMatch();
-        },
-        TTestTerminal::kWaitMs))
-        << out.toStdString();
+    ASSERT_TRUE(WaitForOutput(program, out, u"listening on"_s)) << out.toStdString();
+    const QRegularExpressionMatch match = QRegularExpression(u"listening on 127\\.0\\.0\\.1:(\\d+)"_s).match(out);
+    ASSERT_TRUE(match.hasMatch()) << out.toStdString();
 
     TTestTerminal terminal(quint16(match.captured(1).toUInt()));
     ASSERT_TRUE(terminal.Connect());
@@ -229,13 +222,7 @@ TEST_F(DemoServerProtocolTest, TheProgramPrintsWhereItListensAndServes)
     EXPECT_EQ(init->Ini->ReadInteger(u"InitClient"_s, u"ServerVerze"_s, -1), 12);
     ASSERT_TRUE(terminal.NextForm());
     LogIn(terminal, u"Novák"_s);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            out += QString::fromLocal8Bit(program.readAllStandardOutput());
-            return out.contains(u"form 100 Login exit 60001/0"_s);
-        },
-        TTestTerminal::kWaitMs))
-        << out.toStdString();
+    ASSERT_TRUE(WaitForOutput(program, out, u"form 100 Login exit 60001/0"_s)) << out.toStdString();
 
     program.kill();
     program.waitForFinished();

@@ -116,6 +116,16 @@ protected:
         return listening.captured(1);
     }
 
+    // The test's environment on the X server's display.
+    QProcessEnvironment OnDisplay(const TXvfbDisplay& aDisplay) const
+    {
+        QProcessEnvironment x = aDisplay.Environment();
+        for (const QString& name : {u"XDG_CONFIG_HOME"_s, u"XDG_RUNTIME_DIR"_s, u"TMPDIR"_s}) {
+            x.insert(name, Environment.value(name));
+        }
+        return x;
+    }
+
     void StartClient(const QString& aPort, const QProcessEnvironment& aEnvironment)
     {
         Client =
@@ -154,10 +164,7 @@ TEST_F(Programs, OnABareXServerTheTerminalTakesTheKeyboard)
     if (!TXvfbDisplay::XdotoolAvailable()) {
         GTEST_SKIP() << "xdotool is needed";
     }
-    QProcessEnvironment x = display.Environment();
-    for (const QString& name : {u"XDG_CONFIG_HOME"_s, u"XDG_RUNTIME_DIR"_s, u"TMPDIR"_s}) {
-        x.insert(name, Environment.value(name));
-    }
+    const QProcessEnvironment x = OnDisplay(display);
     auto xdo = [&](const QStringList& aArguments) { return display.Xdo(aArguments); };
 
     // The pointer away from the window: keys do not follow it there.
@@ -187,6 +194,56 @@ TEST_F(Programs, OnABareXServerTheTerminalTakesTheKeyboard)
     EXPECT_TRUE(Server->WaitForLine(u"form 100 Login exit 60001/0 focus 21 | Jmeno=\"Fiala\""_s))
         << Server->Output().toStdString();
     EXPECT_TRUE(Server->WaitForLine(u"T1 form 200 Menu sent"_s)) << Server->Output().toStdString();
+
+    EXPECT_TRUE(Client->EndsCleanly()) << Client->Output().toStdString();
+    EXPECT_TRUE(Server->EndsCleanly()) << Server->Output().toStdString();
+}
+
+// "O programu" in the "Soubor" menu opens the about window over the
+// terminal, with the labels of the dictionary beside the program.
+TEST_F(Programs, TheFileMenuOpensTheAboutWindow)
+{
+    TXvfbDisplay display(u"1024x768x24"_s);
+    VIRODI_REQUIRE_XVFB(display);
+    if (!TXvfbDisplay::XdotoolAvailable()) {
+        GTEST_SKIP() << "xdotool is needed";
+    }
+    const QProcessEnvironment x = OnDisplay(display);
+    auto xdo = [&](const QStringList& aArguments) { return display.Xdo(aArguments); };
+    const QString port = StartServer();
+    ASSERT_GT(port.toInt(), 0);
+    StartClient(port, x);
+    ASSERT_TRUE(Server->WaitForLine(u"T1 form 100 Login sent"_s)) << Server->Output().toStdString();
+    QString window;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            window = xdo({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^ZR Virodi32$"_s});
+            return !window.isEmpty();
+        },
+        kWaitMs));
+    window = window.split(u'\n').first();
+
+    // "Soubor" is the first title of the menu bar; its last entry is "O programu".
+    xdo({u"mousemove"_s, u"--window"_s, window, u"20"_s, u"10"_s});
+    xdo({u"click"_s, u"1"_s});
+    QTest::qWait(300);
+    xdo({u"key"_s, u"Up"_s});
+    xdo({u"key"_s, u"Return"_s});
+    QString about;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            about = xdo({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^O programu$"_s});
+            return !about.isEmpty();
+        },
+        kWaitMs))
+        << "no about window";
+    // Esc closes it, as its OK button does.
+    xdo({u"key"_s, u"Escape"_s});
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return xdo({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^O programu$"_s}).isEmpty();
+        },
+        kWaitMs));
 
     EXPECT_TRUE(Client->EndsCleanly()) << Client->Output().toStdString();
     EXPECT_TRUE(Server->EndsCleanly()) << Server->Output().toStdString();

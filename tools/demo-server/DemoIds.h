@@ -29,6 +29,7 @@ inline constexpr int kPin = 23;         // edit, numeric PIN (digits only, may b
 inline constexpr int kDatumSmeny = 24;  // edit, date dd.mm.yyyy
 inline constexpr int kZacatek = 25;     // edit, time hh:nn
 inline constexpr int kZapamatovat = 26; // check box: the next login offers the user name
+inline constexpr int kJazyk = 27;       // combo box: the language of the forms after the login
 // OK (60001, default) logs in; Storno (60004, cancel) and Esc clear the form.
 } // namespace Login
 

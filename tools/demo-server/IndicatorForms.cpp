@@ -1,6 +1,7 @@
 #include "demo-server/IndicatorForms.h"
 
 #include "demo-server/DemoIds.h"
+#include "demo-server/TDemoJazyk.h"
 #include "demo-server/TFormKit.h"
 
 #include "form/TTFButton.h"
@@ -46,10 +47,10 @@ TTFChart* Graf(TFormKit& aKit, int aID, const QString& aSysName, TTypGrafu aTyp,
 
 } // namespace
 
-std::unique_ptr<TTermForm> Ukazatele(const TTerminalInfo& aTerminal)
+std::unique_ptr<TTermForm> Ukazatele(const TTerminalInfo& aTerminal, const TDemoJazyk& J)
 {
     using namespace DemoIds::Indicators;
-    auto form = TFormKit::NewForm(aTerminal, kForm, u"Ukazatele"_s, u"Ukazatele"_s);
+    auto form = TFormKit::NewForm(aTerminal, kForm, u"Ukazatele"_s, DemoTexts::kUkazatele);
     TFormKit kit(*form);
 
     // The pie takes a whole row: its legend needs the room.
@@ -67,37 +68,38 @@ std::unique_ptr<TTermForm> Ukazatele(const TTerminalInfo& aTerminal)
     podil->Legenda = true;
     podil->PopiskyHodnot = false; // labels beside the thin slices would not fit
     kit.Label(kAktualizace, u"Aktualizace"_s, QString(), QRect(4, 258, 232, 18))->SetZarovnani(zrCenter);
-    kit.Button(kAutoObnova, u"AutoObnova"_s, u"Automatická obnova"_s, QRect(8, 282, 156, 30));
-    kit.Button(DemoIds::kBtnStorno, u"Zpet"_s, u"Zpět"_s, QRect(168, 282, 64, 30))->Cancel = true;
-    Nastav(*form, 0);
+    kit.Button(kAutoObnova, u"AutoObnova"_s, DemoTexts::kAutomatickaObnova, QRect(8, 282, 156, 30));
+    kit.Button(DemoIds::kBtnStorno, u"Zpet"_s, DemoTexts::kZpet, QRect(168, 282, 64, 30))->Cancel = true;
+    Nastav(*form, J, 0);
     return form;
 }
 
-void Nastav(TTermForm& aForm, int aTik)
+void Nastav(TTermForm& aForm, const TDemoJazyk& J, int aTik)
 {
     using namespace DemoIds::Indicators;
     if (auto* prubeh = aForm.getProgressBarID(kPrubeh)) {
         prubeh->SetPosition((aTik * 3) % 101);
-        prubeh->Text = u"Výroba %1 %"_s.arg(prubeh->Position());
+        // A dictionary text has no percent sign of its own: "%%" breaks its line.
+        prubeh->Text = J.Format(DemoTexts::kVyroba, {u"%1 %"_s.arg(prubeh->Position())});
     }
     if (auto* zasoba = aForm.getProgressBarID(kZasoba)) {
         zasoba->SetPosition(Vlna(aTik, 10, 95, 20, 0));
     }
     if (auto* rychlost = aForm.getSpeedProgressBarID(kRychlost)) {
         rychlost->SetPosition(Vlna(aTik, 20, 115, 12, 3));
-        rychlost->Text = u"%1 ks/h"_s.arg(rychlost->Position());
+        rychlost->Text = J.Format(DemoTexts::kKusuZaHodinu, {rychlost->Position()});
     }
     if (auto* podil = aForm.getChartID(kPodil)) {
         podil->ClearItems();
-        podil->AddItem(u"Dobré"_s, 80 + aTik % 15, kZelena);
-        podil->AddItem(u"Opravy"_s, 5 + aTik % 7, kOranzova);
-        podil->AddItem(u"Zmetky"_s, 2 + aTik % 4, kCervena);
+        podil->AddItem(J(DemoTexts::kDobre), 80 + aTik % 15, kZelena);
+        podil->AddItem(J(DemoTexts::kOpravy), 5 + aTik % 7, kOranzova);
+        podil->AddItem(J(DemoTexts::kZmetky), 2 + aTik % 4, kCervena);
     }
     if (auto* smeny = aForm.getChartID(kSmeny)) {
         smeny->ClearItems();
-        smeny->AddItem(u"R"_s, Vlna(aTik, 300, 520, 16, 0), kModra);
-        smeny->AddItem(u"O"_s, Vlna(aTik, 250, 480, 16, 5), kZelena);
-        smeny->AddItem(u"N"_s, Vlna(aTik, 120, 300, 16, 10), kOranzova);
+        smeny->AddItem(J(DemoTexts::kRanni), Vlna(aTik, 300, 520, 16, 0), kModra);
+        smeny->AddItem(J(DemoTexts::kOdpoledni), Vlna(aTik, 250, 480, 16, 5), kZelena);
+        smeny->AddItem(J(DemoTexts::kNocni), Vlna(aTik, 120, 300, 16, 10), kOranzova);
     }
     if (auto* linky = aForm.getChartID(kLinky)) {
         linky->ClearItems();
@@ -106,38 +108,37 @@ void Nastav(TTermForm& aForm, int aTik)
         }
     }
     if (auto* aktualizace = aForm.getLabelID(kAktualizace)) {
-        aktualizace->Text = aTik == 0
-                                ? u"Obnova každou sekundu."_s
-                                : u"Obnova č. %1, %2"_s.arg(aTik).arg(QTime::currentTime().toString(u"HH:mm:ss"_s));
+        aktualizace->Text =
+            aTik == 0 ? J(DemoTexts::kObnovaKazdouSekundu)
+                      : J.Format(DemoTexts::kObnovaCislo, {aTik, QTime::currentTime().toString(u"HH:mm:ss"_s)});
     }
 }
 
-std::unique_ptr<TTermForm> AutoObnova(const TTerminalInfo& aTerminal, int aSekundy)
+std::unique_ptr<TTermForm> AutoObnova(const TTerminalInfo& aTerminal, const TDemoJazyk& J, int aSekundy)
 {
     using namespace DemoIds::Indicators;
-    auto form = TFormKit::NewForm(aTerminal, kAutoForm, u"AutoObnova"_s, u"Automatická obnova"_s);
+    auto form = TFormKit::NewForm(aTerminal, kAutoForm, u"AutoObnova"_s, DemoTexts::kAutomatickaObnova);
     form->AutoRefreshInterval = aSekundy;
     TFormKit kit(*form);
-    kit.Label(3, u"Pokyn"_s,
-              u"Terminál se sám ozve každé %1\u00A0s; server pokaždé pošle formulář znovu."_s.arg(aSekundy),
-              QRect(8, 32, 224, 50))
+    kit.Label(3, u"Pokyn"_s, J.Format(DemoTexts::kAutoObnovaPokyn, {aSekundy}), QRect(8, 32, 224, 50))
         ->SetWordWrap(true);
     kit.Label(kPocet, u"Pocet"_s, QString(), QRect(8, 90, 224, 24))->TextX->Styl = fstBold;
     kit.Label(kCas, u"Cas"_s, QString(), QRect(8, 118, 224, 24));
     kit.Place(new TTFProgressBar(form.get(), kCyklus, u"Cyklus"_s), QRect(8, 150, 224, 24));
     kit.Back();
-    NastavAutoObnovu(*form, 0);
+    NastavAutoObnovu(*form, J, 0);
     return form;
 }
 
-void NastavAutoObnovu(TTermForm& aForm, int aPocet)
+void NastavAutoObnovu(TTermForm& aForm, const TDemoJazyk& J, int aPocet)
 {
     using namespace DemoIds::Indicators;
     if (auto* pocet = aForm.getLabelID(kPocet)) {
-        pocet->Text = u"Obnoveno: %1×"_s.arg(aPocet);
+        pocet->Text = J.Format(DemoTexts::kObnoveno, {aPocet});
     }
     if (auto* cas = aForm.getLabelID(kCas)) {
-        cas->Text = aPocet == 0 ? QString() : u"Poslední obnova: "_s + QTime::currentTime().toString(u"HH:mm:ss"_s);
+        cas->Text = aPocet == 0 ? QString()
+                                : J.Format(DemoTexts::kPosledniObnova, {QTime::currentTime().toString(u"HH:mm:ss"_s)});
     }
     if (auto* cyklus = aForm.getProgressBarID(kCyklus)) {
         cyklus->SetPosition((aPocet * 10) % 110);

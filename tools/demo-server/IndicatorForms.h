@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class TDemoJazyk;
 class TTermForm;
 
 // The indicator forms of the tour: progress bars, the round gauge and the
@@ -16,13 +17,13 @@ namespace IndicatorForms {
 // The objects a refresh of the indicator form carries, by system name.
 inline const QString kRefreshList = QStringLiteral("Prubeh,Zasoba,Rychlost,Podil,Smeny,Linky,Aktualizace");
 
-std::unique_ptr<TTermForm> Ukazatele(const TTerminalInfo& aTerminal);
+std::unique_ptr<TTermForm> Ukazatele(const TTerminalInfo& aTerminal, const TDemoJazyk& J);
 // Sets every indicator to its value at refresh number aTik: the values move
 // with every tick and repeat, so that the same tick always shows the same.
-void Nastav(TTermForm& aForm, int aTik);
+void Nastav(TTermForm& aForm, const TDemoJazyk& J, int aTik);
 
 // AutoRefreshInterval aSekundy: the terminal answers with -5 by itself.
-std::unique_ptr<TTermForm> AutoObnova(const TTerminalInfo& aTerminal, int aSekundy);
-void NastavAutoObnovu(TTermForm& aForm, int aPocet);
+std::unique_ptr<TTermForm> AutoObnova(const TTerminalInfo& aTerminal, const TDemoJazyk& J, int aSekundy);
+void NastavAutoObnovu(TTermForm& aForm, const TDemoJazyk& J, int aPocet);
 
 } // namespace IndicatorForms

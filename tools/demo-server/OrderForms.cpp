@@ -1,6 +1,7 @@
 #include "demo-server/OrderForms.h"
 
 #include "demo-server/DemoIds.h"
+#include "demo-server/TDemoJazyk.h"
 #include "demo-server/TFormKit.h"
 
 #include "form/TTFBrowser.h"
@@ -76,7 +77,7 @@ std::unique_ptr<TTermForm> Zakazky(const TTerminalInfo& aTerminal, int aPocet, i
                                    const QSet<QString>& aHotovo)
 {
     using namespace DemoIds::Orders;
-    auto form = TFormKit::NewForm(aTerminal, kForm, u"Zakazky"_s, u"Zakázky"_s);
+    auto form = TFormKit::NewForm(aTerminal, kForm, u"Zakazky"_s, DemoTexts::kZakazky);
     TFormKit kit(*form);
 
     auto* browser = kit.Place(new TTFBrowser(form.get(), kBrowser, u"Zakazky"_s), QRect(0, 24, 240, 250));
@@ -88,18 +89,24 @@ std::unique_ptr<TTermForm> Zakazky(const TTerminalInfo& aTerminal, int aPocet, i
     // row numbers up to 5000 (bold on the focused row) are shown whole.
     browser->TextX->SetHeight(11);
     browser->SetCislovaniRadku_Sirka(38);
-    browser->AddColumn(u"Zakazka"_s, u"Zakázka"_s, 54);
-    browser->AddColumn(u"Vyrobek"_s, u"Výrobek"_s, 84);
-    browser->AddColumn(u"Mnozstvi"_s, u"Množství"_s, 46, dtNumber, zrRight);
-    browser->AddColumn(u"Termin"_s, u"Termín"_s, 76, dtDateTime, zrCenter);
-    browser->AddColumn(u"Barva"_s, u"B."_s, 22, dtColor, zrCenter);
+    const auto column = [&](const QString& aSysName, const TDemoText& aNazev, int aSirka,
+                            TBrowColDataType aTyp = dtText, TZarovnani aZarovnani = zrLeft) {
+        browser->AddColumn(aSysName, aNazev.Text(), aSirka, aTyp, aZarovnani)->Nazev_MsgNo = aNazev.MsgNo;
+    };
+    column(u"Zakazka"_s, DemoTexts::kZakazka, 54);
+    column(u"Vyrobek"_s, DemoTexts::kVyrobek, 84);
+    column(u"Mnozstvi"_s, DemoTexts::kMnozstvi, 46, dtNumber, zrRight);
+    column(u"Termin"_s, DemoTexts::kTermin, 76, dtDateTime, zrCenter);
+    column(u"Barva"_s, DemoTexts::kBarvaSloupec, 22, dtColor, zrCenter);
     // A colour column named "..._RB" colours whole rows; the writer sends it
     // with the rows but never shows it.
     browser->AddColumn(u"Stav_RB"_s, QString(), 0, dtColor)->SetSystemovy(true);
     browser->SetKeyColumn(browser->GetColumn(slZakazka));
-    browser->MenuItems().Add(kCmdDetail, u"Detail zakázky"_s, u"Detail"_s);
-    browser->MenuItems().Add(kCmdHotovo, u"Označit jako hotovou"_s, u"Hotovo"_s);
-    browser->MenuItems().Add(kCmdRazeni, u"Výchozí řazení"_s, u"Razeni"_s);
+    for (const auto& [id, nazev, sysName] : {std::tuple{kCmdDetail, DemoTexts::kDetailZakazky, u"Detail"_s},
+                                             std::tuple{kCmdHotovo, DemoTexts::kOznacitHotovou, u"Hotovo"_s},
+                                             std::tuple{kCmdRazeni, DemoTexts::kVychoziRazeni, u"Razeni"_s}}) {
+        browser->MenuItems().Add(id, nazev.Text(), sysName)->Nazev_MsgNo = nazev.MsgNo;
+    }
 
     const QDate prvniTermin(2026, 1, 5);
     TGenerator random;
@@ -126,7 +133,7 @@ std::unique_ptr<TTermForm> Zakazky(const TTerminalInfo& aTerminal, int aPocet, i
     strana->SetUmisteni(umCenter);
     TTFButton* next = kit.Button(DemoIds::kBtnNext, u"Dalsi"_s, u"▶"_s, QRect(104, 280, 40, 34));
     next->HotKey = 34; // Page Down
-    kit.Button(DemoIds::kBtnStorno, u"Zpet"_s, u"Zpět"_s, QRect(150, 280, 86, 34))->Cancel = true;
+    kit.Button(DemoIds::kBtnStorno, u"Zpet"_s, DemoTexts::kZpet, QRect(150, 280, 86, 34))->Cancel = true;
     browser->AktualizujStrankovani();
     form->AktivniObjID = kBrowser;
     return form;
@@ -150,17 +157,19 @@ void OznacHotovo(TTFBrowser& aBrowser, TBrowserItem& aRow)
     aRow.WriteInteger(slStav, kHotovo);
 }
 
-std::unique_ptr<TTermForm> Detail(const TTerminalInfo& aTerminal, const TTFBrowser& aBrowser, const TBrowserItem& aRow)
+std::unique_ptr<TTermForm> Detail(const TTerminalInfo& aTerminal, const TDemoJazyk& J, const TTFBrowser& aBrowser,
+                                  const TBrowserItem& aRow)
 {
     using namespace DemoIds::Orders;
-    auto form = TFormKit::NewForm(aTerminal, kDetailForm, u"DetailZakazky"_s, u"Zakázka "_s + aRow.ReadData(slZakazka));
+    auto form = TFormKit::NewForm(aTerminal, kDetailForm, u"DetailZakazky"_s,
+                                  J.Format(DemoTexts::kZakazkaTitulek, {aRow.ReadData(slZakazka)}));
     TFormKit kit(*form);
     const QString termin = DateTimeUtil::ToQDate(aRow.ReadDateTime(slTermin)).toString(u"dd.MM.yyyy"_s);
-    const std::array<std::tuple<int, QString, QString, QString>, 3> radky{{
-        {kDetailVyrobek, u"Vyrobek"_s, u"Výrobek"_s, aRow.ReadData(slVyrobek)},
-        {kDetailMnozstvi, u"Mnozstvi"_s, u"Množství"_s,
-         aBrowser.FFormatSettings.FormatFloat(u"#,##0"_s, aRow.ReadInteger(slMnozstvi)) + u" ks"_s},
-        {kDetailTermin, u"Termin"_s, u"Termín"_s, termin},
+    const std::array<std::tuple<int, QString, TDemoText, QString>, 3> radky{{
+        {kDetailVyrobek, u"Vyrobek"_s, DemoTexts::kVyrobek, aRow.ReadData(slVyrobek)},
+        {kDetailMnozstvi, u"Mnozstvi"_s, DemoTexts::kMnozstvi,
+         J.Format(DemoTexts::kKusu, {aBrowser.FFormatSettings.FormatFloat(u"#,##0"_s, aRow.ReadInteger(slMnozstvi))})},
+        {kDetailTermin, u"Termin"_s, DemoTexts::kTermin, termin},
     }};
     int top = 40;
     for (const auto& [id, sysName, popis, hodnota] : radky) {
@@ -168,10 +177,11 @@ std::unique_ptr<TTermForm> Detail(const TTerminalInfo& aTerminal, const TTFBrows
         kit.Label(id, sysName, hodnota, QRect(92, top, 140, 24))->TextX->Styl = fstBold;
         top += 32;
     }
-    kit.Label(kDetailBarva + 10, u"LblBarva"_s, u"Materiál"_s, QRect(8, top, 80, 24));
+    kit.Label(kDetailBarva + 10, u"LblBarva"_s, DemoTexts::kMaterial, QRect(8, top, 80, 24));
     kit.Label(kDetailBarva, u"Barva"_s, QString(), QRect(92, top, 60, 24))->Barva = aRow.ReadInteger(slBarva);
     const bool hotovo = aRow.ReadInteger(slStav) == kHotovo;
-    kit.Message(hotovo ? u"Zakázka je hotová."_s : u"Zakázka se vyrábí."_s, false, QRect(4, top + 40, 232, 30));
+    kit.Message(J(hotovo ? DemoTexts::kZakazkaHotova : DemoTexts::kZakazkaSeVyrabi), false,
+                QRect(4, top + 40, 232, 30));
     kit.Back()->Default = true;
     return form;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class TBrowserItem;
+class TDemoJazyk;
 class TTermForm;
 class TTFBrowser;
 
@@ -25,7 +26,8 @@ namespace OrderForms {
 std::unique_ptr<TTermForm> Zakazky(const TTerminalInfo& aTerminal, int aPocet, int aStrankovani,
                                    const QSet<QString>& aHotovo);
 // The detail of one order; its Storno button (and Esc) goes back.
-std::unique_ptr<TTermForm> Detail(const TTerminalInfo& aTerminal, const TTFBrowser& aBrowser, const TBrowserItem& aRow);
+std::unique_ptr<TTermForm> Detail(const TTerminalInfo& aTerminal, const TDemoJazyk& J, const TTFBrowser& aBrowser,
+                                  const TBrowserItem& aRow);
 // Marks an order done: its row turns green.
 void OznacHotovo(TTFBrowser& aBrowser, TBrowserItem& aRow);
 // Sorts by the order number again, ascending, alone.

@@ -11,11 +11,12 @@
 using namespace Qt::StringLiterals;
 
 TDemoServer::TDemoServer(const TDemoServerOptions& aOptions, QObject* aParent)
-    : QObject(aParent), FOptions(aOptions),
+    : QObject(aParent), FOptions(aOptions), FDiag(aOptions.Log), FJazyky(aOptions.ProgramFolder),
       FInstanceName(u"VirodiDemo-"_s +
                     u"%1"_s.arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0')).toUpper())
 {
     connect(&FServer, &QTcpServer::newConnection, this, &TDemoServer::OnNewConnection);
+    FJazyky.KontrolaPrekladu = FOptions.Log.KontrolaPrekladu;
 }
 
 TDemoServer::~TDemoServer()
@@ -30,7 +31,7 @@ TDemoServer::~TDemoServer()
 bool TDemoServer::Listen(QString* aError)
 {
     if (FServer.listen(FOptions.Address, FOptions.Port)) {
-        Log(u"listening on %1:%2 as %3"_s.arg(Address().toString()).arg(Port()).arg(FInstanceName));
+        Log(u"listening on %1:%2 as %3"_s.arg(Address().toString()).arg(Port()).arg(FInstanceName), lkSystem);
         return true;
     }
     if (aError) {
@@ -41,6 +42,9 @@ bool TDemoServer::Listen(QString* aError)
 
 void TDemoServer::Close()
 {
+    if (FServer.isListening()) {
+        Log(u"closing: the terminals' connections end"_s, lkSystem);
+    }
     FServer.close();
     for (TTermSession* session : findChildren<TTermSession*>(Qt::FindDirectChildrenOnly)) {
         session->Abort();
@@ -59,7 +63,7 @@ void TDemoServer::OnNewConnection()
         auto* session = new TTermSession(*this, socket);
         session->setParent(this);
         connect(session, &TTermSession::Closed, this, &TDemoServer::OnClosed);
-        Log(u"connection from %1"_s.arg(session->Peer()));
+        Log(u"connection from %1"_s.arg(session->Peer()), lkSystem, session->Peer());
     }
 }
 
@@ -67,14 +71,16 @@ void TDemoServer::OnClosed(TTermSession* aSession)
 {
     std::unique_ptr<TTermState> state = aSession->ReleaseState();
     if (state && !state->Ended) {
-        Log(u"T%1 disconnected (%2); its tour waits for its return"_s.arg(state->IDTerm).arg(aSession->Peer()));
+        Log(u"T%1 disconnected (%2); its tour waits for its return"_s.arg(state->IDTerm).arg(aSession->Peer()),
+            lkSystem, u"T%1"_s.arg(state->IDTerm));
         if (FParked.size() >= kMaxParked) {
             FParked.erase(FParked.begin()); // the oldest terminal number
         }
         const int id = state->IDTerm;
         FParked[id] = std::move(state);
     } else {
-        Log(u"%1 disconnected (%2)"_s.arg(state ? u"T%1"_s.arg(state->IDTerm) : u"connection"_s, aSession->Peer()));
+        const QString who = state ? u"T%1"_s.arg(state->IDTerm) : aSession->Peer();
+        Log(u"%1 disconnected (%2)"_s.arg(state ? who : u"connection"_s, aSession->Peer()), lkSystem, who);
     }
     aSession->deleteLater();
 }
@@ -100,7 +106,10 @@ std::unique_ptr<TTermState> TDemoServer::ClaimTerminal(int aIDTerm, const QStrin
     return nullptr;
 }
 
-void TDemoServer::Log(const QString& aLine)
+void TDemoServer::Log(const QString& aLine, int aKategorie, const QString& aContext)
 {
     Q_EMIT LogLine(aLine);
+    if (aKategorie >= 0) {
+        FDiag.Write(aLine, QString(), aKategorie, aContext);
+    }
 }

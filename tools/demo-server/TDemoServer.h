@@ -2,6 +2,9 @@
 
 #include "demo-server/TDemoTour.h"
 
+#include "support/TDiagnosticLog.h"
+#include "support/TSeznamJazyku.h"
+
 #include <QHostAddress>
 #include <QObject>
 #include <QString>
@@ -24,6 +27,12 @@ struct TDemoServerOptions
     int SlowFormDelayMs = 0;
     // A terminal silent this long is dropped (terminals ping every PingTime).
     int ReceiveTimeOutMs = 21000;
+    // The diagnostic log: which categories of the traffic go to which files
+    // (all off unless the administrator switches them on).
+    TLogSettings Log;
+    // The folder whose Lang folder holds the dictionaries of the forms'
+    // languages; empty: none, every form in Czech.
+    QString ProgramFolder;
 };
 
 // The demo server: a peer for the terminal client built on the project's own
@@ -33,7 +42,8 @@ struct TDemoServerOptions
 //
 // It can run in-process (tests create it with port 0 and read Port()) or as
 // the program virodi-demo-server. Every line of its log, one per received
-// answer among them, goes out through LogLine.
+// answer among them, goes out through LogLine; the message traffic goes to
+// the diagnostic log by category as the administrator switched it on.
 class TDemoServer final : public QObject
 {
     Q_OBJECT
@@ -74,7 +84,11 @@ public:
     // connection (which is then dropped). Null when the server does not know
     // the terminal, or the terminal key differs.
     std::unique_ptr<TTermState> ClaimTerminal(int aIDTerm, const QString& aHWKey, const TTermSession* aClaimer);
-    void Log(const QString& aLine);
+    // A line of the server's log; also an entry of the diagnostic log in the
+    // category (none when negative), with the terminal as its context.
+    void Log(const QString& aLine, int aKategorie = lkZbytek, const QString& aContext = QString());
+    TDiagnosticLog& Diag() { return FDiag; }
+    TSeznamJazyku& Jazyky() { return FJazyky; }
 
 Q_SIGNALS:
     void LogLine(const QString& aLine);
@@ -84,6 +98,8 @@ private:
     void OnClosed(TTermSession* aSession);
 
     TDemoServerOptions FOptions;
+    TDiagnosticLog FDiag;
+    TSeznamJazyku FJazyky;
     QTcpServer FServer;
     QString FInstanceName;
     int FLastIDTerm = 0;

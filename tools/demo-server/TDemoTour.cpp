@@ -3,6 +3,7 @@
 #include "demo-server/DemoIds.h"
 #include "demo-server/IndicatorForms.h"
 #include "demo-server/OrderForms.h"
+#include "demo-server/TDemoJazyk.h"
 #include "demo-server/TFormKit.h"
 #include "demo-server/TTourHost.h"
 #include "demo-server/TourForms.h"
@@ -121,7 +122,7 @@ void TDemoTour::ToLogin(const QString& aZprava, bool aChyba)
     FStack.clear();
     FUzivatel.clear();
     const TTerminalInfo terminal = FHost ? FHost->Terminal() : TTerminalInfo();
-    Push(TourForms::Login(terminal, FZapamatovanyUzivatel, aZprava, aChyba));
+    Push(TourForms::Login(terminal, FZapamatovanyUzivatel, aZprava, aChyba, FJazyk));
 }
 
 void TDemoTour::UpdateTimer()
@@ -141,7 +142,7 @@ void TDemoTour::Refresh()
         FRefreshTimer.stop();
         return;
     }
-    IndicatorForms::Nastav(*F, ++FTik);
+    IndicatorForms::Nastav(*F, J(), ++FTik);
     FHost->RefreshForm(*F, IndicatorForms::kRefreshList);
 }
 
@@ -185,7 +186,7 @@ void TDemoTour::OnLogin(TTermForm& F)
 {
     using namespace DemoIds::Login;
     if (Zpet(F)) {
-        return ToLogin(u"Přihlášení zrušeno."_s, false);
+        return ToLogin(J()(DemoTexts::kPrihlaseniZruseno), false);
     }
     if (F.ExitObjID != DemoIds::kBtnOK) {
         return Show();
@@ -195,11 +196,11 @@ void TDemoTour::OnLogin(TTermForm& F)
     const TTFEdit* datum = F.getEditID(kDatumSmeny);
     QString chyba;
     if (jmeno.isEmpty()) {
-        chyba = u"Zadejte jméno uživatele."_s;
+        chyba = J()(DemoTexts::kZadejteJmeno);
     } else if (!pin.isEmpty() && !std::all_of(pin.begin(), pin.end(), [](QChar c) { return c.isDigit(); })) {
-        chyba = u"PIN smí obsahovat jen číslice."_s;
+        chyba = J()(DemoTexts::kPinCislice);
     } else if (datum && !datum->Text().isEmpty() && datum->Text_AsDate() == 0) {
-        chyba = u"Datum směny není platné datum."_s;
+        chyba = J()(DemoTexts::kDatumNeplatne);
     }
     if (!chyba.isEmpty()) {
         // Secrets never travel back to the terminal.
@@ -215,12 +216,20 @@ void TDemoTour::OnLogin(TTermForm& F)
     FUzivatel = jmeno;
     FZapamatovanyUzivatel = zapamatovat && zapamatovat->Checked ? jmeno : QString();
     FSmena = QString(Text(F, kDatumSmeny) + u' ' + Text(F, kZacatek)).trimmed();
-    if (FHost) {
-        FHost->Log(u"T%1 login: %2, shift %3"_s.arg(FHost->IDTerm()).arg(FUzivatel, FSmena));
+    FHost->Log(u"T%1 login: %2, shift %3"_s.arg(FHost->IDTerm()).arg(FUzivatel, FSmena));
+    // Every form from now on speaks the operator's language.
+    if (const TTFComboBox* jazyk = F.getComboBoxID(kJazyk)) {
+        const QString zvoleny = TDemoJazyk::JazykZNazvu(jazyk->Text);
+        if (!zvoleny.isEmpty() && zvoleny != FJazyk) {
+            FJazyk = zvoleny;
+            FHost->Log(u"T%1 language: %2"_s.arg(FHost->IDTerm()).arg(FJazyk));
+        }
     }
     FStack.clear();
-    Push(TourForms::Menu(FHost->Terminal(), FUzivatel + (FSmena.isEmpty() ? QString() : u", směna "_s + FSmena),
-                         u"Vítejte, %1."_s.arg(FUzivatel)));
+    const TDemoJazyk j = J();
+    Push(TourForms::Menu(FHost->Terminal(), j,
+                         FSmena.isEmpty() ? FUzivatel : j.Format(DemoTexts::kUzivatelSmena, {FUzivatel, FSmena}),
+                         j.Format(DemoTexts::kVitejte, {FUzivatel})));
 }
 
 void TDemoTour::OnMenu(TTermForm& F)
@@ -231,33 +240,32 @@ void TDemoTour::OnMenu(TTermForm& F)
     case kZakazky:
         return Push(OrderForms::Zakazky(terminal, FSettings.OrdersCount, FSettings.OrdersPageSize, FHotovo), true);
     case kSkenovani:
-        return Push(TourForms::Skenovani(terminal, FCip.isEmpty() ? u"–"_s : FCip, FData.isEmpty() ? u"–"_s : FData));
+        return Push(
+            TourForms::Skenovani(terminal, J(), FCip.isEmpty() ? u"–"_s : FCip, FData.isEmpty() ? u"–"_s : FData));
     case kUkazatele:
         FTik = 0;
-        return Push(IndicatorForms::Ukazatele(terminal));
+        return Push(IndicatorForms::Ukazatele(terminal, J()));
     case kPodpis:
         return Push(TourForms::Podpis(terminal));
     case kSoubory:
         return Push(TourForms::Soubory(terminal));
     case kVstupy:
-        return Push(TourForms::Vstupy(terminal));
+        return Push(TourForms::Vstupy(terminal, J()));
     case kOdhlasit:
         FHost->Log(u"T%1 logout: %2"_s.arg(FHost->IDTerm()).arg(FUzivatel));
-        return ToLogin(u"Uživatel %1 byl odhlášen."_s.arg(FUzivatel), false);
+        return ToLogin(J().Format(DemoTexts::kOdhlasen, {FUzivatel}), false);
     case kKonec:
         FHost->Log(u"T%1 exit: the terminal is told to leave"_s.arg(FHost->IDTerm()));
         FHost->ExitClient();
         // Whoever comes next starts at the login; nothing is shown now.
         FStack.clear();
         FUzivatel.clear();
-        FStack.push_back(TourForms::Login(terminal, FZapamatovanyUzivatel, QString(), false));
+        FStack.push_back(TourForms::Login(terminal, FZapamatovanyUzivatel, QString(), false, FJazyk));
         return UpdateTimer();
     case kInfo:
         TFormKit::SetMessage(F,
-                             u"Demo server, terminál T%1 (%2 × %3), připojených terminálů: %4."_s.arg(FHost->IDTerm())
-                                 .arg(terminal.ScreenWidth)
-                                 .arg(terminal.ScreenHeight)
-                                 .arg(FHost->TerminalCount()),
+                             J().Format(DemoTexts::kInfo, {FHost->IDTerm(), terminal.ScreenWidth, terminal.ScreenHeight,
+                                                           FHost->TerminalCount()}),
                              false);
         return Show();
     default:
@@ -293,7 +301,7 @@ void TDemoTour::OnOrders(TTermForm& F)
     case 0:
     case kCmdDetail:
         if (row) {
-            return Push(OrderForms::Detail(FHost->Terminal(), *browser, *row));
+            return Push(OrderForms::Detail(FHost->Terminal(), J(), *browser, *row));
         }
         return Show();
     case kCmdHotovo:
@@ -315,10 +323,10 @@ void TDemoTour::OnScan(TTermForm& F)
     using namespace DemoIds::Scan;
     switch (F.ExitObjID) {
     case kScan:
-        return Push(TourForms::VysledekSkenu(FHost->Terminal(), F.ScannerDataType, F.ScannerData));
+        return Push(TourForms::VysledekSkenu(FHost->Terminal(), J(), F.ScannerDataType, F.ScannerData));
     case kChip:
         FCip = F.ScannerData;
-        SetLabel(F, kCip, u"Čip: "_s + FCip);
+        SetLabel(F, kCip, J().Format(DemoTexts::kCip, {FCip}));
         return Show();
     case kDataDevice: {
         // The device's bytes travel as hexadecimal text.
@@ -328,7 +336,7 @@ void TDemoTour::OnScan(TTermForm& F)
             text += u >= 0x20 ? QChar(char16_t(u)) : QChar(u'·');
         }
         FData = F.ExitParam + u" („"_s + text + u"“)"_s;
-        SetLabel(F, kData, u"Data: "_s + FData);
+        SetLabel(F, kData, J().Format(DemoTexts::kData, {FData}));
         return Show();
     }
     default:
@@ -339,7 +347,7 @@ void TDemoTour::OnScan(TTermForm& F)
 void TDemoTour::OnScanResult(TTermForm& F)
 {
     if (F.ExitObjID == kScan) {
-        return Replace(TourForms::VysledekSkenu(FHost->Terminal(), F.ScannerDataType, F.ScannerData));
+        return Replace(TourForms::VysledekSkenu(FHost->Terminal(), J(), F.ScannerDataType, F.ScannerData));
     }
     if (F.ExitObjID == DemoIds::Scan::kZnovu) {
         return BackTo(DemoIds::Scan::kForm);
@@ -351,7 +359,7 @@ void TDemoTour::OnIndicators(TTermForm& F)
 {
     if (F.ExitObjID == DemoIds::Indicators::kAutoObnova) {
         FAutoObnova = 0;
-        return Push(IndicatorForms::AutoObnova(FHost->Terminal(), FSettings.AutoRefreshSeconds));
+        return Push(IndicatorForms::AutoObnova(FHost->Terminal(), J(), FSettings.AutoRefreshSeconds));
     }
     return Zpet(F) ? BackToMenu(QString()) : Show();
 }
@@ -359,7 +367,7 @@ void TDemoTour::OnIndicators(TTermForm& F)
 void TDemoTour::OnAutoRefresh(TTermForm& F)
 {
     if (F.ExitObjID == kAutoRefresh) {
-        IndicatorForms::NastavAutoObnovu(F, ++FAutoObnova);
+        IndicatorForms::NastavAutoObnovu(F, J(), ++FAutoObnova);
         return Show();
     }
     return Zpet(F) ? BackTo(DemoIds::Indicators::kForm) : Show();
@@ -375,7 +383,7 @@ void TDemoTour::OnSignature(TTermForm& F)
         if (TTFDrawBox* box = F.getDrawBoxID(kPodpis)) {
             box->ClearImage();
         }
-        TFormKit::SetMessage(F, u"Rámeček je prázdný."_s, false);
+        TFormKit::SetMessage(F, J()(DemoTexts::kRamecekPrazdny), false);
         return Show();
     }
     return Zpet(F) ? BackToMenu(QString()) : Show();
@@ -385,7 +393,7 @@ void TDemoTour::SaveSignature(TTermForm& F)
 {
     const TTFDrawBox* box = F.getDrawBoxID(DemoIds::Signature::kPodpis);
     if (!box || box->ImageIsEmpty()) {
-        TFormKit::SetMessage(F, u"Podpis chybí, podepište se do rámečku."_s, true);
+        TFormKit::SetMessage(F, J()(DemoTexts::kPodpisChybi), true);
         return Show();
     }
     const QDir folder(FSettings.WorkFolder.isEmpty() ? QDir::currentPath() : FSettings.WorkFolder);
@@ -398,7 +406,7 @@ void TDemoTour::SaveSignature(TTermForm& F)
     const qint64 size = box->SaveImageToBytes().size();
     if (!folder.mkpath(u"."_s) || !box->SaveImageToFile(path)) {
         FHost->Log(u"T%1 signature NOT saved: %2 cannot be written"_s.arg(FHost->IDTerm()).arg(path));
-        TFormKit::SetMessage(F, u"Podpis nelze uložit do %1."_s.arg(QDir::toNativeSeparators(path)), true);
+        TFormKit::SetMessage(F, J().Format(DemoTexts::kPodpisNelzeUlozit, {QDir::toNativeSeparators(path)}), true);
         return Show();
     }
     FHost->Log(u"T%1 signature saved: %2 (%3 B, %4 × %5 px)"_s.arg(FHost->IDTerm())
@@ -406,7 +414,7 @@ void TDemoTour::SaveSignature(TTermForm& F)
                    .arg(size)
                    .arg(box->ImageWidth())
                    .arg(box->ImageHeight()));
-    BackToMenu(u"Podpis uložen: %1 (%2 B)."_s.arg(QFileInfo(path).fileName()).arg(size));
+    BackToMenu(J().Format(DemoTexts::kPodpisUlozen, {QFileInfo(path).fileName(), size}));
 }
 
 void TDemoTour::OnFiles(TTermForm& F)
@@ -416,7 +424,7 @@ void TDemoTour::OnFiles(TTermForm& F)
         const QByteArray bytes = DemoFile();
         FHost->SendFile(name, bytes, u"Open"_s);
         FHost->Log(u"T%1 file sent: %2 (%3 B, Open)"_s.arg(FHost->IDTerm()).arg(name).arg(bytes.size()));
-        TFormKit::SetMessage(F, u"Odeslán soubor %1 (%2 B)."_s.arg(name).arg(bytes.size()), false);
+        TFormKit::SetMessage(F, J().Format(DemoTexts::kSouborOdeslan, {name, bytes.size()}), false);
         return Show();
     }
     return Zpet(F) ? BackToMenu(QString()) : Show();
@@ -437,19 +445,25 @@ void TDemoTour::OnInputs(TTermForm& F)
     TTFComboBox* pracoviste = F.getComboBoxID(kPracoviste);
     if (F.ExitObjID == kSmena && smena && pracoviste) {
         const QStringList stara = pracoviste->Items;
-        pracoviste->Items = TourForms::Pracoviste(smena->Text);
+        pracoviste->Items = TourForms::Pracoviste(int(smena->Items.indexOf(smena->Text)));
         // A workplace of the old shift gives way; a typed one stays.
         if (stara.contains(pracoviste->Text) && !pracoviste->Items.contains(pracoviste->Text)) {
             pracoviste->Text = pracoviste->Items.first();
         }
-        TFormKit::SetMessage(F, u"Směna %1: pracoviště podle směny."_s.arg(smena->Text), false);
+        TFormKit::SetMessage(F, J().Format(DemoTexts::kSmenaPracoviste, {smena->Text}), false);
         return Show();
     }
     if (F.ExitObjID == DemoIds::kBtnOK) {
         const TTFMemo* memo = F.getMemoID(kPoznamka);
         const int radky = memo && !memo->IsEmpty() ? int(memo->Text().count(u'\n')) + 1 : 0;
-        return BackToMenu(u"Poznámka: %1 ř., směna %2, pracoviště %3, počet %4."_s.arg(radky).arg(
-            smena ? smena->Text : QString(), pracoviste ? pracoviste->Text : QString(), Text(F, kPocet)));
+        return BackToMenu(
+            J().Format(DemoTexts::kPoznamkaSouhrn, {radky, smena ? smena->Text : QString(),
+                                                    pracoviste ? pracoviste->Text : QString(), Text(F, kPocet)}));
     }
     return Zpet(F) ? BackToMenu(QString()) : Show();
+}
+
+TDemoJazyk TDemoTour::J() const
+{
+    return TDemoJazyk(FHost ? FHost->Jazyky() : nullptr, FJazyk);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class TDemoJazyk;
 class TTermForm;
 class TTourHost;
 
@@ -53,6 +54,8 @@ public:
     // The current form holds the operator's answer (the connection has read
     // it): acts on it.
     void OnAnswer();
+    // The language the operator chose at the login ("cesky" until then).
+    const QString& Jazyk() const { return FJazyk; }
 
 private:
     void Show(bool aSlow = false);
@@ -77,6 +80,8 @@ private:
     void OnInputs(TTermForm& F);
 
     void SaveSignature(TTermForm& F);
+    // The texts the tour puts together, in the operator's language.
+    TDemoJazyk J() const;
     QByteArray DemoFile() const;
 
     TTourSettings FSettings;
@@ -84,6 +89,7 @@ private:
     std::vector<std::unique_ptr<TTermForm>> FStack;
     QTimer FRefreshTimer;
 
+    QString FJazyk = QStringLiteral("cesky");
     QString FUzivatel;
     QString FZapamatovanyUzivatel;
     QString FSmena; // shift date and start time as entered

@@ -23,6 +23,14 @@ std::unique_ptr<TTermForm> TFormKit::NewForm(const TTerminalInfo& aTerminal, int
     return form;
 }
 
+std::unique_ptr<TTermForm> TFormKit::NewForm(const TTerminalInfo& aTerminal, int aID, const QString& aSysName,
+                                             const TDemoText& aTitle, bool aEscToExit)
+{
+    auto form = NewForm(aTerminal, aID, aSysName, aTitle.Text(), aEscToExit);
+    form->getLabelID(DemoIds::kTitulek)->Text_MsgNo = aTitle.MsgNo;
+    return form;
+}
+
 TTFLabel* TFormKit::Title(const QString& aText)
 {
     TTFLabel* title = Label(DemoIds::kTitulek, u"Titulek"_s, aText, QRect(0, 0, kSirka, 24));
@@ -56,9 +64,23 @@ TTFLabel* TFormKit::Label(int aID, const QString& aSysName, const QString& aText
     return Place(new TTFLabel(&F, aID, aSysName, aText), aRect);
 }
 
+TTFLabel* TFormKit::Label(int aID, const QString& aSysName, const TDemoText& aText, const QRect& aRect)
+{
+    TTFLabel* label = Label(aID, aSysName, aText.Text(), aRect);
+    label->Text_MsgNo = aText.MsgNo;
+    return label;
+}
+
 TTFButton* TFormKit::Button(int aID, const QString& aSysName, const QString& aText, const QRect& aRect)
 {
     return Place(new TTFButton(&F, aID, aSysName, aText), aRect);
+}
+
+TTFButton* TFormKit::Button(int aID, const QString& aSysName, const TDemoText& aText, const QRect& aRect)
+{
+    TTFButton* button = Button(aID, aSysName, aText.Text(), aRect);
+    button->Text_MsgNo = aText.MsgNo;
+    return button;
 }
 
 TTFEdit* TFormKit::Edit(int aID, const QString& aSysName, TTypVstupu aTyp, const QRect& aRect, const QString& aText)
@@ -68,9 +90,11 @@ TTFEdit* TFormKit::Edit(int aID, const QString& aSysName, TTypVstupu aTyp, const
     return edit;
 }
 
-TTFCheckBox* TFormKit::CheckBox(int aID, const QString& aSysName, const QString& aText, const QRect& aRect)
+TTFCheckBox* TFormKit::CheckBox(int aID, const QString& aSysName, const TDemoText& aText, const QRect& aRect)
 {
-    return Place(new TTFCheckBox(&F, aID, aSysName, aText), aRect);
+    TTFCheckBox* check = Place(new TTFCheckBox(&F, aID, aSysName, aText.Text()), aRect);
+    check->Text_MsgNo = aText.MsgNo;
+    return check;
 }
 
 TTFLine* TFormKit::Line(int aID, const QString& aSysName, const QRect& aRect, int aBarva, int aSila)
@@ -86,7 +110,7 @@ TTFBevel* TFormKit::Bevel(int aID, const QString& aSysName, const QRect& aRect)
     return Place(new TTFBevel(&F, aID, aSysName), aRect);
 }
 
-void TFormKit::StornoOk(const QString& aStorno, const QString& aOk, int aTop)
+void TFormKit::StornoOk(const TDemoText& aStorno, const TDemoText& aOk, int aTop)
 {
     // OK comes first in the focus order, Storno stands left of it.
     TTFButton* ok = Button(DemoIds::kBtnOK, u"OK"_s, aOk, QRect(124, aTop, 108, 30));
@@ -95,7 +119,7 @@ void TFormKit::StornoOk(const QString& aStorno, const QString& aOk, int aTop)
     storno->Cancel = true;
 }
 
-TTFButton* TFormKit::Back(const QString& aText)
+TTFButton* TFormKit::Back(const TDemoText& aText)
 {
     TTFButton* back = Button(DemoIds::kBtnStorno, u"Zpet"_s, aText, QRect(8, kVyska - 38, kSirka - 16, 30));
     back->Cancel = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "demo-server/DemoTexts.h"
+
 #include "form/TTFEdit.h"
 #include "form/TTerminalInfo.h"
 
@@ -37,6 +39,9 @@ public:
     // bar; the operator may leave it with Esc unless told otherwise.
     static std::unique_ptr<TTermForm> NewForm(const TTerminalInfo& aTerminal, int aID, const QString& aSysName,
                                               const QString& aTitle, bool aEscToExit = true);
+    // The same with a title that the dictionary translates.
+    static std::unique_ptr<TTermForm> NewForm(const TTerminalInfo& aTerminal, int aID, const QString& aSysName,
+                                              const TDemoText& aTitle, bool aEscToExit = true);
 
     explicit TFormKit(TTermForm& aForm) : F(aForm) {}
 
@@ -47,17 +52,22 @@ public:
     // Changes the message line of a form built with the kit.
     static void SetMessage(TTermForm& aForm, const QString& aText, bool aError);
 
+    // Objects whose text the form carries as it is (made up by the tour) or
+    // with its message number, so that the dictionary translates it as the
+    // form is sent.
     TTFLabel* Label(int aID, const QString& aSysName, const QString& aText, const QRect& aRect);
+    TTFLabel* Label(int aID, const QString& aSysName, const TDemoText& aText, const QRect& aRect);
     TTFButton* Button(int aID, const QString& aSysName, const QString& aText, const QRect& aRect);
+    TTFButton* Button(int aID, const QString& aSysName, const TDemoText& aText, const QRect& aRect);
     TTFEdit* Edit(int aID, const QString& aSysName, TTypVstupu aTyp, const QRect& aRect,
                   const QString& aText = QString());
-    TTFCheckBox* CheckBox(int aID, const QString& aSysName, const QString& aText, const QRect& aRect);
+    TTFCheckBox* CheckBox(int aID, const QString& aSysName, const TDemoText& aText, const QRect& aRect);
     TTFLine* Line(int aID, const QString& aSysName, const QRect& aRect, int aBarva, int aSila);
     TTFBevel* Bevel(int aID, const QString& aSysName, const QRect& aRect);
     // The usual closing pair: Storno (60004, Esc) left, OK (60001, Enter) right.
-    void StornoOk(const QString& aStorno, const QString& aOk, int aTop);
+    void StornoOk(const TDemoText& aStorno, const TDemoText& aOk, int aTop);
     // Storno alone, across the bottom: "back".
-    TTFButton* Back(const QString& aText = QStringLiteral("Zpět"));
+    TTFButton* Back(const TDemoText& aText = DemoTexts::kZpet);
 
     // Puts any object at its place on the canvas.
     template <class T>

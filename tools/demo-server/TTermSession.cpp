@@ -4,6 +4,7 @@
 #include "demo-server/TDemoServer.h"
 #include "demo-server/TourForms.h"
 
+#include "form/TTFEdit.h"
 #include "form/TTermForm.h"
 #include "net/NetScramble.h"
 #include "net/TStrIniFile.h"
@@ -33,6 +34,13 @@ TTermSession::TTermSession(TDemoServer& aServer, QTcpSocket* aSocket) : FServer(
     FNet.InitSocketBuffer(tkUnicode, -1);
     connect(aSocket, &QTcpSocket::readyRead, this, &TTermSession::ReadSocket);
     connect(aSocket, &QTcpSocket::disconnected, this, &TTermSession::OnDisconnected);
+    connect(aSocket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError aError) {
+        // A peer that goes away is no fault; anything else is worth a look.
+        if (aError != QAbstractSocket::RemoteHostClosedError && FSocket) {
+            FServer.Diag().Write(u"socket error %1: %2"_s.arg(int(aError)).arg(FSocket->errorString()), QString(),
+                                 lkSystem, Context());
+        }
+    });
 
     FPingTimer.setSingleShot(true);
     FPingTimer.setInterval(TDemoServer::kPingTime);
@@ -40,8 +48,7 @@ TTermSession::TTermSession(TDemoServer& aServer, QTcpSocket* aSocket) : FServer(
     FReceiveTimer.setSingleShot(true);
     FReceiveTimer.setInterval(FServer.Options().ReceiveTimeOutMs);
     connect(&FReceiveTimer, &QTimer::timeout, this, [this] {
-        Log(u"%1 silent for %2 ms: dropped"_s.arg(IDTerm() ? u"T%1"_s.arg(IDTerm()) : FPeer)
-                .arg(FReceiveTimer.interval()));
+        Log(u"%1 silent for %2 ms: dropped"_s.arg(Context()).arg(FReceiveTimer.interval()), lkSystem);
         Abort();
     });
     FReceiveTimer.start();
@@ -126,13 +133,14 @@ void TTermSession::ReadSocket()
         Dispatch(ParseTermMessage(std::move(text)));
     }
     if (!FClosed && FNet.SocketBuffer() && FNet.SocketBuffer()->IsBroken()) {
-        Log(u"%1 sends what is no frame: dropped"_s.arg(IDTerm() ? u"T%1"_s.arg(IDTerm()) : FPeer));
+        Log(u"%1 sends what is no frame: dropped"_s.arg(Context()), lkSystem);
         Abort();
     }
 }
 
 void TTermSession::Dispatch(const TTermMessage& aMessage)
 {
+    LogMessage(aMessage, true);
     switch (aMessage.Typ) {
     case mtPing:
         return;
@@ -141,14 +149,14 @@ void TTermSession::Dispatch(const TTermMessage& aMessage)
     case mtDataForm:
         return OnDataForm(aMessage);
     case mtExitClient:
-        Log(u"T%1 leaves"_s.arg(IDTerm()));
+        Log(u"T%1 leaves"_s.arg(IDTerm()), -1);
         if (FState) {
             FState->Ended = true;
         }
         FNet.CloseClientSocket(true);
         return;
     default:
-        Log(u"T%1 message %2 ignored"_s.arg(IDTerm()).arg(TermMsgTypeName(aMessage.Typ)));
+        Log(u"T%1 message %2 ignored"_s.arg(IDTerm()).arg(TermMsgTypeName(aMessage.Typ)), -1);
         return;
     }
 }
@@ -202,7 +210,8 @@ void TTermSession::OnStartClient(const TTermMessage& aMessage)
             .arg(now.ScreenWidth)
             .arg(now.ScreenHeight)
             .arg(now.Dpi)
-            .arg(FState->User, FState->Pracoviste, FPeer));
+            .arg(FState->User, FState->Pracoviste, FPeer),
+        -1);
     SendInitClient();
     if (!first) {
         // A new size: the terminal answers its form with ExitObjID 0 next,
@@ -228,18 +237,19 @@ void TTermSession::OnStartClient(const TTermMessage& aMessage)
 void TTermSession::OnDataForm(const TTermMessage& aMessage)
 {
     if (!FState) {
-        Log(u"%1 answers before announcing itself: ignored"_s.arg(FPeer));
+        Log(u"%1 answers before announcing itself: ignored"_s.arg(FPeer), -1);
         return;
     }
     const int packet = aMessage.PacketID;
     if (packet != TTermMessage::kNoPacketID && packet == FState->LastDataPacketID) {
         if (FFormPending) {
-            Log(u"T%1 answer #%2 again while its reply is on the way: ignored"_s.arg(FState->IDTerm).arg(packet));
+            Log(u"T%1 answer #%2 again while its reply is on the way: ignored"_s.arg(FState->IDTerm).arg(packet), -1);
             return;
         }
         Log(u"T%1 answer #%2 again: not handled twice, its reply (%3 messages) goes again"_s.arg(FState->IDTerm)
                 .arg(packet)
-                .arg(FState->LastReply.size()));
+                .arg(FState->LastReply.size()),
+            -1);
         for (const QString& text : std::as_const(FState->LastReply)) {
             Send(text, false);
         }
@@ -254,12 +264,13 @@ void TTermSession::OnDataForm(const TTermMessage& aMessage)
         Log(u"T%1 answer #%2 to form %3, but form %4 is shown: shown again"_s.arg(FState->IDTerm)
                 .arg(packet)
                 .arg(aMessage.Ini->ReadInteger(u"DataForm"_s, u"ID"_s, -999))
-                .arg(form ? form->ID : 0));
+                .arg(form ? form->ID : 0),
+            -1);
         if (form) {
             ShowForm(*form, false);
         }
     } else {
-        Log(u"T%1 answer #%2 %3"_s.arg(FState->IDTerm).arg(packet).arg(AnswerLog::Popis(*form)));
+        Log(u"T%1 answer #%2 %3"_s.arg(FState->IDTerm).arg(packet).arg(AnswerLog::Popis(*form)), -1);
         if (form->ExitObjID == 0) {
             // The terminal's own answer after a change of its size.
             ShowForm(*form, false);
@@ -285,6 +296,10 @@ void TTermSession::Send(const QString& aText, bool aReply)
     }
     if (aReply && FRecording && FState) {
         FState->LastReply << aText;
+    }
+    TDiagnosticLog& diag = FServer.Diag();
+    if (diag.IsOn(lkOdchoziMsg) || diag.IsOn(lkOdchoziData) || diag.IsOn(lkPing)) {
+        LogMessage(ParseTermMessage(QString(aText)), false);
     }
     FNet.SendNetText(aText);
     FPingTimer.start();
@@ -315,8 +330,10 @@ QString TTermSession::BuildForm(TTermForm& aForm)
 {
     // The form is written for the screen the terminal announced last.
     aForm.SetTerminal(FState->Terminal);
+    Preloz(aForm);
     FState->FormPacketID = NextFormPacketID(FState->FormPacketID);
-    Log(u"T%1 form %2 %3 sent as #%4"_s.arg(FState->IDTerm).arg(aForm.ID).arg(aForm.SysName).arg(FState->FormPacketID));
+    Log(u"T%1 form %2 %3 sent as #%4"_s.arg(FState->IDTerm).arg(aForm.ID).arg(aForm.SysName).arg(FState->FormPacketID),
+        -1);
     return FormMessage(mtDefForm, aForm.GenerujScript(u"DefForm"_s, FState->FormPacketID, QString(), FState->IDTerm));
 }
 
@@ -330,7 +347,7 @@ void TTermSession::ShowForm(TTermForm& aForm, bool aSlow)
     FFormPending = false;
     const int delay = FServer.Options().SlowFormDelayMs;
     if (aSlow) {
-        const auto cekej = TourForms::Cekej(FState->Terminal, u"Načítám data…"_s);
+        const auto cekej = TourForms::Cekej(FState->Terminal);
         Send(BuildForm(*cekej));
         if (delay > 0) {
             FFormPending = true;
@@ -364,6 +381,7 @@ void TTermSession::RefreshForm(TTermForm& aForm, const QString& aSeznamSysName)
         return;
     }
     aForm.SetTerminal(FState->Terminal);
+    Preloz(aForm);
     // A refresh belongs to the shown form and carries its number.
     Send(FormMessage(mtRefreshForm,
                      aForm.GenerujScript(u"RefreshForm"_s, FState->FormPacketID, aSeznamSysName, FState->IDTerm)),
@@ -390,7 +408,91 @@ void TTermSession::ExitClient()
 
 void TTermSession::Log(const QString& aLine)
 {
-    FServer.Log(aLine);
+    Log(aLine, lkZbytek);
+}
+
+void TTermSession::Log(const QString& aLine, int aKategorie)
+{
+    FServer.Log(aLine, aKategorie, Context());
+}
+
+QString TTermSession::Context() const
+{
+    return IDTerm() ? u"T%1"_s.arg(IDTerm()) : FPeer;
+}
+
+TSeznamJazyku* TTermSession::Jazyky() const
+{
+    return &FServer.Jazyky();
+}
+
+void TTermSession::Preloz(TTermForm& aForm)
+{
+    TSeznamJazyku& jazyky = FServer.Jazyky();
+    aForm.PrelozMsgNo(FState->Tour->Jazyk(),
+                      [&jazyky](const QString& aJazyk, int aMsgNo, const QString& aDefault, const QString& aModul) {
+                          return jazyky.GetMsgNo(aJazyk, aMsgNo, aDefault, aModul);
+                      });
+}
+
+void TTermSession::LogMessage(const TTermMessage& aMessage, bool aIncoming)
+{
+    TDiagnosticLog& diag = FServer.Diag();
+    if (aMessage.Typ == mtPing) {
+        diag.Write(aIncoming ? u"ping received"_s : u"ping sent"_s, QString(), lkPing, Context());
+        return;
+    }
+    const int msg = aIncoming ? lkPrichoziMsg : lkOdchoziMsg;
+    const int data = aIncoming ? lkPrichoziData : lkOdchoziData;
+    if (!diag.IsOn(msg) && !diag.IsOn(data)) {
+        return;
+    }
+    QString popis = (aIncoming ? u"in "_s : u"out "_s) + TermMsgTypeName(aMessage.Typ);
+    if (aMessage.PacketID != TTermMessage::kNoPacketID) {
+        popis += u" #"_s + QString::number(aMessage.PacketID);
+    }
+    if (aMessage.Ini) {
+        const TStrIniFile& ini = *aMessage.Ini;
+        if (aMessage.Typ == mtDataForm) {
+            const QString s = u"DataForm"_s;
+            popis += u": form %1 exit %2/%3 focus %4"_s.arg(ini.ReadInteger(s, u"ID"_s, 0))
+                         .arg(ini.ReadInteger(s, u"ExitID"_s, 0))
+                         .arg(ini.ReadInteger(s, u"ExitCode"_s, 0))
+                         .arg(ini.ReadInteger(s, u"AktivID"_s, 0));
+        } else if (aMessage.Typ == mtDefForm || aMessage.Typ == mtRefreshForm) {
+            popis += u": form %1"_s.arg(ini.ReadInteger(u"DefForm"_s, u"ID"_s, 0));
+        }
+    }
+    diag.Write(popis, QString(), msg, Context());
+    if (diag.IsOn(data)) {
+        const QString text = LoggedData(aMessage, aIncoming);
+        diag.Write(popis + u", %1 characters"_s.arg(text.size()), text, data, Context());
+    }
+}
+
+QString TTermSession::LoggedData(const TTermMessage& aMessage, bool aIncoming) const
+{
+    if (!aMessage.Ini) {
+        return QString();
+    }
+    const TTermForm* form = FState ? FState->Tour->CurrentForm() : nullptr;
+    if (!aIncoming || aMessage.Typ != mtDataForm || !form) {
+        return aMessage.Ini->GetString();
+    }
+    // What the operator typed into a password or PIN box stays out of files.
+    TStrIniFile ini(aMessage.Ini->GetString());
+    for (int n = 1;; ++n) {
+        const QString section = TTFObject::SectionName(QString(), n);
+        if (!ini.SectionExists(section)) {
+            break;
+        }
+        const TTFEdit* edit = form->getEditID(ini.ReadInteger(section, u"ID"_s, 0));
+        if (edit && (edit->TypVstupu == tvHeslo || edit->TypVstupu == tvPinHeslo) &&
+            !ini.ReadString(section, u"Data"_s, QString()).isEmpty()) {
+            ini.WriteString(section, u"Data"_s, u"***"_s);
+        }
+    }
+    return ini.GetString();
 }
 
 const TTerminalInfo& TTermSession::Terminal() const

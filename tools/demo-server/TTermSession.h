@@ -54,6 +54,7 @@ public:
     void SendFile(const QString& aFileName, const QByteArray& aBytes, const QString& aAkce) override;
     void ExitClient() override;
     void Log(const QString& aLine) override;
+    TSeznamJazyku* Jazyky() const override;
     const TTerminalInfo& Terminal() const override;
     int TerminalCount() const override;
 
@@ -78,6 +79,17 @@ private:
     // remembered for a repeat of that answer.
     void Send(const QString& aText, bool aReply = true);
     TTermHeader Header() const;
+
+    // The diagnostic log: the terminal (or before its announcement, the
+    // peer) as the entries' context; a line of the server's log in a category.
+    QString Context() const;
+    void Log(const QString& aLine, int aKategorie);
+    // Every message in or out: a line in the message or ping category, its
+    // text in the data category (the password boxes of an answer blanked).
+    void LogMessage(const TTermMessage& aMessage, bool aIncoming);
+    QString LoggedData(const TTermMessage& aMessage, bool aIncoming) const;
+    // The shown form in the operator's language as it goes out.
+    void Preloz(TTermForm& aForm);
 
     TDemoServer& FServer;
     QPointer<QTcpSocket> FSocket;

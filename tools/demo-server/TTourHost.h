@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+class TSeznamJazyku;
 class TTermForm;
 
 // What the tour asks of the connection that carries it to the terminal.
@@ -30,6 +31,9 @@ public:
     virtual void ExitClient() = 0;
     // One line of the server's log.
     virtual void Log(const QString& aLine) = 0;
+
+    // The server's dictionary; null when it has none (texts stay Czech).
+    virtual TSeznamJazyku* Jazyky() const = 0;
 
     virtual const TTerminalInfo& Terminal() const = 0;
     virtual int IDTerm() const = 0;

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class TDemoJazyk;
 class TTermForm;
 
 // The forms of the guided tour, built in code as server form models (the
@@ -16,21 +17,25 @@ class TTermForm;
 namespace TourForms {
 
 // The wait message the terminal shows only when the next form is slow.
-std::unique_ptr<TTermForm> Cekej(const TTerminalInfo& aTerminal, const QString& aText);
+std::unique_ptr<TTermForm> Cekej(const TTerminalInfo& aTerminal);
 
-// User name, password, PIN, shift date and start time, remember-me; OK and
-// Storno, Esc allowed. aJmeno pre-fills the user name (remembered).
+// User name, password, PIN, shift date and start time, the language,
+// remember-me; OK and Storno, Esc allowed. aJmeno pre-fills the user name
+// (remembered), aJazyk the language.
 std::unique_ptr<TTermForm> Login(const TTerminalInfo& aTerminal, const QString& aJmeno, const QString& aZprava,
-                                 bool aChyba);
+                                 bool aChyba, const QString& aJazyk);
 
 // Buttons with pictures and hot keys F1 ... F8, a hot key object F9, the
 // date and time, a line and bevels.
-std::unique_ptr<TTermForm> Menu(const TTerminalInfo& aTerminal, const QString& aUzivatel, const QString& aZprava);
+std::unique_ptr<TTermForm> Menu(const TTerminalInfo& aTerminal, const TDemoJazyk& J, const QString& aUzivatel,
+                                const QString& aZprava);
 
 // Scanner, chip reader and data device on; the last chip and data message.
-std::unique_ptr<TTermForm> Skenovani(const TTerminalInfo& aTerminal, const QString& aCip, const QString& aData);
+std::unique_ptr<TTermForm> Skenovani(const TTerminalInfo& aTerminal, const TDemoJazyk& J, const QString& aCip,
+                                     const QString& aData);
 // What the barcode decoder finds in a scanned code; takes further scans.
-std::unique_ptr<TTermForm> VysledekSkenu(const TTerminalInfo& aTerminal, TScannerDataType aTyp, const QString& aKod);
+std::unique_ptr<TTermForm> VysledekSkenu(const TTerminalInfo& aTerminal, const TDemoJazyk& J, TScannerDataType aTyp,
+                                         const QString& aKod);
 // A code as it can be shown: group separators and other control characters
 // as <GS> and <xx>.
 QString CitelnyKod(const QString& aKod);
@@ -40,8 +45,9 @@ std::unique_ptr<TTermForm> Soubory(const TTerminalInfo& aTerminal);
 
 // Memo, a list combo box that answers on change, an editable combo box whose
 // items follow the shift, a number and the on-form keypad.
-std::unique_ptr<TTermForm> Vstupy(const TTerminalInfo& aTerminal);
-// The workplaces of a shift (the editable combo box's items).
-QStringList Pracoviste(const QString& aSmena);
+std::unique_ptr<TTermForm> Vstupy(const TTerminalInfo& aTerminal, const TDemoJazyk& J);
+// The workplaces of a shift by its place in the list (the editable combo
+// box's items); workplaces keep their names in every language.
+QStringList Pracoviste(int aSmena);
 
 } // namespace TourForms

@@ -3,11 +3,14 @@
 
 #include "demo-server/TDemoServer.h"
 
+#include "support/TLogSettings.h"
 #include "support/TTerminationSignal.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTime>
 
 #include <cstdio>
@@ -62,7 +65,12 @@ int main(int argc, char** argv)
         u"refresh-interval"_s, u"Refresh period of the indicator form in ms (default 1000)."_s, u"ms"_s, u"1000"_s);
     const QCommandLineOption autoRefresh(
         u"auto-refresh"_s, u"AutoRefreshInterval of the automatic refresh form in s (default 2)."_s, u"s"_s, u"2"_s);
-    parser.addOptions({listen, port, workDir, slow, refresh, autoRefresh});
+    const QCommandLineOption logSettings(
+        u"log-settings"_s,
+        u"The diagnostic log's settings from this file (group [Logovani]) instead of the machine's own (%1)."_s.arg(
+            TLogSettings::MachineStoreLocation()),
+        u"file"_s);
+    parser.addOptions({listen, port, workDir, slow, refresh, autoRefresh, logSettings});
     parser.process(app);
 
     TDemoServerOptions options;
@@ -81,6 +89,18 @@ int main(int argc, char** argv)
         return 2;
     }
     options.Tour.WorkFolder = QDir(parser.isSet(workDir) ? parser.value(workDir) : QDir::currentPath()).absolutePath();
+    // The log settings are read once, now; the dictionaries lie beside the program.
+    if (parser.isSet(logSettings)) {
+        if (!QFileInfo(parser.value(logSettings)).isFile()) {
+            Print(stderr, u"--log-settings: \"%1\" is no file"_s.arg(parser.value(logSettings)));
+            return 2;
+        }
+        QSettings store(parser.value(logSettings), QSettings::IniFormat);
+        options.Log = TLogSettings::Read(store);
+    } else {
+        options.Log = TLogSettings::ReadMachineStore();
+    }
+    options.ProgramFolder = QCoreApplication::applicationDirPath();
 
     TDemoServer server(options);
     QObject::connect(&server, &TDemoServer::LogLine, &app, [](const QString& line) {
@@ -92,10 +112,25 @@ int main(int argc, char** argv)
         return 1;
     }
     Print(stdout, u"signatures go to "_s + QDir::toNativeSeparators(options.Tour.WorkFolder));
+    const TLogSettings& log = options.Log;
+    QStringList kategorie;
+    for (int i = 0; i < TLogSettings::kKategorii; ++i) {
+        if (log.IsOn(i)) {
+            kategorie << QString::fromUtf16(TLogSettings::kKategorieNames[std::size_t(i)]);
+        }
+    }
+    if (log.Logovat && !kategorie.isEmpty() && !log.LogFile.trimmed().isEmpty()) {
+        Print(stdout, u"diagnostic log (%1) to %2"_s.arg(kategorie.join(u", "_s),
+                                                         QDir::toNativeSeparators(server.Diag().CurrentFileName())));
+    } else {
+        Print(stdout, u"diagnostic log off"_s);
+    }
+    Print(stdout, u"dictionaries in "_s + QDir::toNativeSeparators(server.Jazyky().LangFolder()));
     // Asked to end (Ctrl+C, kill): the terminals' connections are closed on the way out.
     TTerminationSignal termination;
-    QObject::connect(&termination, &TTerminationSignal::Received, &app, [](int signal) {
+    QObject::connect(&termination, &TTerminationSignal::Received, &app, [&server](int signal) {
         Print(stdout, QTime::currentTime().toString(u"HH:mm:ss.zzz "_s) + u"signal %1: stopping"_s.arg(signal));
+        server.Close();
         QCoreApplication::quit();
     });
     return app.exec();
