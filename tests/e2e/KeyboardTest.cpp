@@ -477,14 +477,7 @@ TEST_F(Keyboard, PlacementSurvivesARestart)
 // taking the focus or the window's activation, and its Enter answers.
 TEST_F(Keyboard, TypesWithRealClicksUnderX)
 {
-    if (!TXvfbDisplay::UnderX()) {
-        TXvfbDisplay display;
-        VIRODI_REQUIRE_XVFB(display);
-        if (!TXvfbDisplay::XdotoolAvailable()) {
-            GTEST_SKIP() << "xdotool is needed";
-        }
-        QString output;
-        EXPECT_TRUE(display.RunThisTestUnderX(u"Keyboard.TypesWithRealClicksUnderX"_s, output)) << output.toStdString();
+    if (TXvfbDisplay::RerunCurrentTestUnderX()) {
         return;
     }
     ASSERT_EQ(QGuiApplication::platformName(), u"xcb"_s);

@@ -364,15 +364,7 @@ TEST_F(TouchKeyboardTest, CompactLayoutKeepsEveryKey)
 // in each control, the window stays active, the keys arrive.
 TEST_F(TouchKeyboardTest, TypesWithRealClicksUnderX)
 {
-    if (!TXvfbDisplay::UnderX()) {
-        TXvfbDisplay display;
-        VIRODI_REQUIRE_XVFB(display);
-        if (!TXvfbDisplay::XdotoolAvailable()) {
-            GTEST_SKIP() << "xdotool is needed";
-        }
-        QString output;
-        EXPECT_TRUE(display.RunThisTestUnderX(u"TouchKeyboardTest.TypesWithRealClicksUnderX"_s, output))
-            << output.toStdString();
+    if (TXvfbDisplay::RerunCurrentTestUnderX()) {
         return;
     }
     ASSERT_EQ(QGuiApplication::platformName(), u"xcb"_s);
