@@ -2,6 +2,8 @@
 
 #include "client/ProgramVersion.h"
 #include "client/TPrivateProfile.h"
+#include "devices/DevicesLog.h"
+#include "devices/TWedgeScanner.h"
 #include "net/ValueText.h"
 #include "support/TMonitor.h"
 
@@ -91,6 +93,9 @@ TClientSettings ReadSettingsText(const QByteArray& bytes, const TMonitor& monito
     s.K_BaudRateUserChip = ini.ReadInteger(u"Nastaveni", u"BaudRateUserChip", d.K_BaudRateUserChip);
     s.K_ComData = ini.ReadString(u"Nastaveni", u"ComData", d.K_ComData);
     s.K_BaudRateComData = ini.ReadInteger(u"Nastaveni", u"BaudRateComData", d.K_BaudRateComData);
+    s.K_ComReopen = ini.ReadBool(u"Nastaveni", u"ComReopen", d.K_ComReopen);
+    s.K_Zvuk = ini.ReadBool(u"Nastaveni", u"Zvuk", d.K_Zvuk);
+    s.K_WedgePrefix = text(u"Nastaveni", u"WedgePrefix", d.K_WedgePrefix);
     return s;
 }
 
@@ -227,6 +232,14 @@ void NormalizeSettings(TClientSettings& s, const TMonitor& monitor)
     }
     if (SamePort(s.K_ComUserChip, s.K_ComData)) {
         s.K_ComData.clear();
+    }
+
+    // A prefix that is also a key of the terminal or plain typing would eat
+    // the operator's keys: such a wedge scanner stays off.
+    QString whyNot;
+    if (!s.K_WedgePrefix.isEmpty() && !TWedgeScanner::PrefixKey(s.K_WedgePrefix, &whyNot)) {
+        qCWarning(lcDevices).noquote() << "WedgePrefix" << s.K_WedgePrefix << "is not used:" << whyNot;
+        s.K_WedgePrefix.clear();
     }
 }
 

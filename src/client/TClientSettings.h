@@ -40,6 +40,15 @@ struct TClientSettings
     int K_BaudRateUserChip = 9600;
     QString K_ComData;
     int K_BaudRateComData = 9600;
+    // A port that cannot be opened, or that disappears (a USB scanner
+    // unplugged), is opened again every 2 s; off: opened once at start-up.
+    bool K_ComReopen = true;
+
+    // Sounds of the terminal: the form's own and the refusal of a scan.
+    bool K_Zvuk = true;
+    // The key a keyboard-wedge scanner sends before each code ("Ctrl+B");
+    // empty: no wedge scanner, keys are keys.
+    QString K_WedgePrefix;
 
     // No size was configured: the size the server announces in its InitClient
     // message becomes the form size.

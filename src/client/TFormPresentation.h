@@ -71,4 +71,7 @@ Q_SIGNALS:
     // A camera button of the waiting form was pressed: the camera panel
     // becomes the active panel and the capture starts for that button.
     void CameraPanelDue(QWidget* aActivatingButton);
+    // A scan, chip or data message came while the shown form does not ask
+    // for that device or is no longer waiting: it was not sent.
+    void DeviceInputRefused();
 };

@@ -215,7 +215,11 @@ void TFormPresenter::PanelActivated()
 void TFormPresenter::ScannerInput(TScannerDataType TypKodu, const QString& Kod)
 {
     const TTermForm* form = FLink.TermForm();
-    if (Kod.isEmpty() || !form || !form->Scanner || !FLink.FormState().Waiting()) {
+    if (Kod.isEmpty()) {
+        return;
+    }
+    if (!form || !form->Scanner || !FLink.FormState().Waiting()) {
+        Q_EMIT DeviceInputRefused();
         return;
     }
     SendFormAction(TTermForm::eoScanner, TypKodu, QString(), 0, Kod);
@@ -231,7 +235,11 @@ void TFormPresenter::ScannerInput(TScannerDataType TypKodu, const QString& Kod)
 void TFormPresenter::UserChipInput(const QString& Kod)
 {
     const TTermForm* form = FLink.TermForm();
-    if (Kod.isEmpty() || !form || !form->UserChip || !FLink.FormState().Waiting()) {
+    if (Kod.isEmpty()) {
+        return;
+    }
+    if (!form || !form->UserChip || !FLink.FormState().Waiting()) {
+        Q_EMIT DeviceInputRefused();
         return;
     }
     SendFormAction(TTermForm::eoUserChip, sdtNic, QString(), 0, Kod);
@@ -240,7 +248,11 @@ void TFormPresenter::UserChipInput(const QString& Kod)
 void TFormPresenter::ComDataInput(const QString& Data)
 {
     const TTermForm* form = FLink.TermForm();
-    if (Data.isEmpty() || !form || !form->ComData || !FLink.FormState().Waiting()) {
+    if (Data.isEmpty()) {
+        return;
+    }
+    if (!form || !form->ComData || !FLink.FormState().Waiting()) {
+        Q_EMIT DeviceInputRefused();
         return;
     }
     SendFormAction(TTermForm::eoComData, sdtNic, ComDataHex(Data), 0, QString());

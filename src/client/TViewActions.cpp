@@ -34,6 +34,8 @@ TViewActions::TViewActions(QMainWindow& window) : FWindow(window)
     ActionKonec = MakeAction(window, u"ActionKonec"_s, u"Konec"_s, QKeySequence(Qt::ALT | Qt::Key_F4));
     ActionOProgramu = MakeAction(window, u"ActionOProgramu"_s, u"O programu"_s, QKeySequence());
     ActionEmulScaner = MakeAction(window, u"ActionEmulScaner"_s, u"Emulace scaneru"_s, QKeySequence(Qt::Key_F12));
+    // F12 in the emulator window too: there it brings the main window back.
+    ActionEmulScaner->setShortcutContext(Qt::ApplicationShortcut);
     // The keypad's keys only: Ctrl with the plus, minus and star of the keypad.
     ActionZoomPlus = MakeAction(window, u"ActionZoomPlus"_s, u"Zvětšení"_s, KeypadShortcut(Qt::Key_Plus));
     ActionZoomMinus = MakeAction(window, u"ActionZoomMinus"_s, u"Zmenšení"_s, KeypadShortcut(Qt::Key_Minus));

@@ -9,9 +9,11 @@
 #include "client/TViewActions.h"
 #include "client/TWindowLayout.h"
 #include "client/TWindowResize.h"
+#include "devices/TAudioSoundSink.h"
 #include "devices/TCameraCaptureNone.h"
-#include "devices/TSerialDevicesNone.h"
 #include "devices/TSignPadNone.h"
+#include "devices/TSounds.h"
+#include "devices/TTerminalSerialDevices.h"
 #include "form/TTermForm.h"
 #include "support/TDotazNaAdresuIPForm.h"
 #include "ui/TFormScrollBox.h"
@@ -112,8 +114,24 @@ void TVirodi32Form::MakeParts()
     }
     FSerialDevices = make(FServices.MakeSerialDevices);
     if (!FSerialDevices) {
-        FSerialDevices = std::make_unique<TSerialDevicesNone>();
+        TComPorts::TConfig ports;
+        ports.Scanner = {FSettings.K_ComScanner, FSettings.K_BaudRateScanner};
+        ports.UserChip = {FSettings.K_ComUserChip, FSettings.K_BaudRateUserChip};
+        ports.Data = {FSettings.K_ComData, FSettings.K_BaudRateComData};
+        ports.BarCodePrefix = FSettings.K_TypBarCodePrefix;
+        ports.Reopen = FSettings.K_ComReopen;
+        FSerialDevices =
+            std::make_unique<TTerminalSerialDevices>(ports, FSettings.K_WedgePrefix, FMonitor, this,
+                                                     [this](const QString& text) { FServices.ShowError(this, text); });
     }
+    FSoundSink = make(FServices.MakeSoundSink);
+    if (!FSoundSink) {
+        FSoundSink = std::make_unique<TAudioSoundSink>();
+    }
+    FSounds = std::make_unique<TSounds>(FSoundSink.get(), FSettings.K_Zvuk);
+    FStatusFlash.setSingleShot(true);
+    FStatusFlash.setInterval(3000);
+    connect(&FStatusFlash, &QTimer::timeout, this, [this] { StatusPanel(3)->setText(FStavText); });
     FSignPad = make(FServices.MakeSignPad);
     if (!FSignPad) {
         FSignPad = std::make_unique<TSignPadNone>();
@@ -164,6 +182,7 @@ void TVirodi32Form::FormDestroy()
     QObject::disconnect(&FLink.FormState(), nullptr, this, nullptr);
     FPresentation->RemoveAppMessageHook();
     FSerialDevices->CloseScannerEmulator();
+    FSerialDevices->KillEmulator();
     FSerialDevices->CloseComPorts();
     SaveKeyboardPlacement(FKeyboardPlacement);
     FSignPad->FreeSignPad();
@@ -225,7 +244,12 @@ void TVirodi32Form::ConnectLink()
     // Closing closes the connection: never from inside the link's read handling.
     connect(&FLink, &TServerLink::ExitClientReceived, this, &QWidget::close, Qt::QueuedConnection);
     connect(&FLink, &TServerLink::FormDefinitionReceived, this, [this] { FResize->FormDefinitionReceived(); });
-    connect(&FLink, &TServerLink::ShowForm, this, [this] { FPresentation->BuildFormControls(false); });
+    connect(&FLink, &TServerLink::ShowForm, this, [this] {
+        FPresentation->BuildFormControls(false);
+        if (const TTermForm* form = FLink.TermForm()) {
+            FSounds->PlayZvuk(form->Zvuk);
+        }
+    });
     connect(&FLink, &TServerLink::RefreshForm, this, [this] { FPresentation->RefreshFormControls(); });
     connect(&FLink, &TServerLink::ErrorOccurred, this,
             [this](const QString& text) { FServices.ShowError(this, text); });
@@ -244,6 +268,7 @@ void TVirodi32Form::ConnectParts()
 
     TFormPresentation* presentation = FPresentation.get();
     connect(presentation, &TFormPresentation::EscToExitChanged, FActions->ActionEscToExit, &QAction::setEnabled);
+    connect(presentation, &TFormPresentation::DeviceInputRefused, this, &TVirodi32Form::DeviceInputRefused);
     connect(presentation, &TFormPresentation::FormPanelDue, this, [this] {
         // A form that arrives under the exit-password panel waits there.
         if (FLink.FormState().State() != fsExitPass) {
@@ -451,8 +476,19 @@ void TVirodi32Form::ComDataInput(const QString& Data)
 
 // --- Connection state -------------------------------------------------------------------
 
+void TVirodi32Form::DeviceInputRefused()
+{
+    // The code is not sent, but the operator must know that his scan went
+    // nowhere: he would otherwise wait for an answer that never comes.
+    StatusPanel(3)->setText(u"Kód nebyl přijat"_s);
+    FStatusFlash.start();
+    FSounds->PlayRefused();
+}
+
 void TVirodi32Form::SetStavClienta(TStavClienta state, const QString& statusText)
 {
+    FStavText = statusText;
+    FStatusFlash.stop();
     StatusPanel(3)->setText(statusText);
     if (state == scConnect) {
         FControls->ButtonX->hide();

@@ -8,6 +8,7 @@
 #include "ui/TKeyboardPlacement.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <memory>
 
@@ -22,6 +23,8 @@ class TScreenshot;
 class TSerialDevices;
 class TServerLink;
 class TSignPadDevice;
+class TSoundSink;
+class TSounds;
 class TSystemControls;
 class TViewActions;
 class TVirtualKeyboard;
@@ -62,6 +65,7 @@ public:
     TSystemControls& Controls() const { return *FControls; }
     TViewActions& Actions() const { return *FActions; }
     TFormPresentation& Presentation() const { return *FPresentation; }
+    TSerialDevices& SerialDevices() const { return *FSerialDevices; }
     TScreenshot& Screenshot() const { return *FScreenshot; }
 
     // The form area and the panel the form's controls go on.
@@ -146,6 +150,8 @@ private:
     void AnnounceFormSize();
     void ApplyServerTexts();
     void SetStavClienta(TStavClienta state, const QString& statusText);
+    // A scan, chip or data message came that the shown form does not take.
+    void DeviceInputRefused();
 
     TClientSettings FSettings;
     TServerLink& FLink;
@@ -160,6 +166,12 @@ private:
     std::unique_ptr<TScreenshot> FScreenshot;
     std::unique_ptr<TVirtualKeyboard> FKeyboard;
     std::unique_ptr<TSerialDevices> FSerialDevices;
+    std::unique_ptr<TSoundSink> FSoundSink;
+    std::unique_ptr<TSounds> FSounds;
+    // "Kód nebyl přijat" stands in the state panel for a while, then the
+    // connection's state comes back.
+    QTimer FStatusFlash;
+    QString FStavText;
     std::unique_ptr<TSignPadDevice> FSignPad;
     std::unique_ptr<TCameraCapture> FCamera;
     std::unique_ptr<TFormPresentation> FPresentation;

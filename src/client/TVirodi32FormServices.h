@@ -11,6 +11,7 @@ class TCameraCapture;
 class TFormPresentation;
 class TFormScrollBox;
 class TSerialDevices;
+class TSoundSink;
 class TSignPadDevice;
 class TVirtualKeyboard;
 
@@ -25,6 +26,8 @@ struct TVirodi32FormServices
     std::function<std::unique_ptr<TFormPresentation>(TFormScrollBox& aScrollBoxPanel)> MakePresentation;
     std::function<std::unique_ptr<TVirtualKeyboard>()> MakeKeyboard;
     std::function<std::unique_ptr<TSerialDevices>()> MakeSerialDevices;
+    // Where the terminal's sounds go (default: the audio output).
+    std::function<std::unique_ptr<TSoundSink>()> MakeSoundSink;
     std::function<std::unique_ptr<TSignPadDevice>()> MakeSignPad;
     // The capture on the window's camera panel.
     std::function<std::unique_ptr<TCameraCapture>(QWidget* aPanelCamera)> MakeCamera;

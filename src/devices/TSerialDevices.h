@@ -29,6 +29,8 @@ public:
     virtual void CloseComPorts() = 0;
     virtual void ShowScannerEmulator() = 0;
     virtual void CloseScannerEmulator() = 0;
+    // Frees the emulator window: the main window is going away.
+    virtual void KillEmulator() = 0;
     // The emulator may send (its OK button is enabled) exactly while the
     // shown form waits for the operator and accepts scans.
     virtual void EnabledEmulator(bool aEnable) = 0;
@@ -39,6 +41,7 @@ Q_SIGNALS:
     void ScanReceived(TScannerDataType TypKodu, const QString& Kod);
     // The code of a chip held to the reader.
     void UserChipReceived(const QString& Kod);
-    // One message of the data device, its characters as they came.
+    // One message of the data device, one character for each byte as it
+    // came (0 to 255).
     void ComDataReceived(const QString& Data);
 };

@@ -13,5 +13,6 @@ public:
     void CloseComPorts() override {}
     void ShowScannerEmulator() override {}
     void CloseScannerEmulator() override {}
+    void KillEmulator() override {}
     void EnabledEmulator(bool) override {}
 };

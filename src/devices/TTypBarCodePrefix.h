@@ -1,8 +1,8 @@
 #pragma once
 
 // How the scanner marks the symbology in front of a code: nothing, the AIM
-// identifier ("]" + letter + digit), or the AIM identifier followed by the
-// scanner's one-letter code ID.
+// identifier ("]" + letter + modifier), or the AIM identifier together with
+// the scanner's one-letter code ID (before or after it).
 enum TTypBarCodePrefix
 {
     bcpNone = 0,

@@ -17,5 +17,6 @@ inline void PrintTo(const TClientSettings& s, std::ostream* os)
         << " ComScanner=" << q(s.K_ComScanner) << '@' << s.K_BaudRateScanner
         << " BarCodePrefix=" << s.K_TypBarCodePrefix << " ComUserChip=" << q(s.K_ComUserChip) << '@'
         << s.K_BaudRateUserChip << " ComData=" << q(s.K_ComData) << '@' << s.K_BaudRateComData
+        << " ComReopen=" << s.K_ComReopen << " Zvuk=" << s.K_Zvuk << " WedgePrefix=" << q(s.K_WedgePrefix)
         << " PrevzitRozmer=" << s.FPrevzitRozmerOknaZeServeru << '}';
 }

@@ -42,7 +42,8 @@ TEST(ReadSettingsFile, EveryKeyReachesItsField)
                             "ExitPass=\" konec \"\nWidth=800\nHeight=600\nMenu=0\nEmulaceScaneru=0\nStatusBar=0\n"
                             "FullScreen=1\nMeritko=150\nVirtKlavesnice=3\n"
                             "ComScanner=COM1\nBaudRateScanner=19200\nBarCodePrefix=1\n"
-                            "ComUserChip=COM2\nBaudRateUserChip=4800\nComData=COM3\nBaudRateComData=115200\n";
+                            "ComUserChip=COM2\nBaudRateUserChip=4800\nComData=COM3\nBaudRateComData=115200\n"
+                            "ComReopen=0\nZvuk=0\nWedgePrefix= Ctrl+B \n";
     const TClientSettings expected = Changed([](TClientSettings& s) {
         s.K_IP = u"10.0.0.5"_s;
         s.K_Port = 2000;
@@ -66,6 +67,9 @@ TEST(ReadSettingsFile, EveryKeyReachesItsField)
         s.K_BaudRateUserChip = 4800;
         s.K_ComData = u"COM3"_s;
         s.K_BaudRateComData = 115200;
+        s.K_ComReopen = false;
+        s.K_Zvuk = false;
+        s.K_WedgePrefix = u"Ctrl+B"_s;
     });
     EXPECT_EQ(ReadSettingsText(file, Monitor96), expected);
 }
@@ -441,6 +445,14 @@ INSTANTIATE_TEST_SUITE_P(
                            s.K_ComUserChip.clear();
                            s.K_ComData.clear();
                        }},
+        TNormalizeCase{"WedgePrefixWithCtrlKept", Monitor96, [](TClientSettings& s) { s.K_WedgePrefix = u"Ctrl+B"_s; },
+                       Nothing},
+        TNormalizeCase{"WedgePrefixThatIsTypingIsOff", Monitor96,
+                       [](TClientSettings& s) { s.K_WedgePrefix = u"F12"_s; },
+                       [](TClientSettings& s) { s.K_WedgePrefix.clear(); }},
+        TNormalizeCase{"WedgePrefixTheTerminalUsesIsOff", Monitor96,
+                       [](TClientSettings& s) { s.K_WedgePrefix = u"Ctrl+S"_s; },
+                       [](TClientSettings& s) { s.K_WedgePrefix.clear(); }},
         TNormalizeCase{"DistinctPortsKept", Monitor96,
                        [](TClientSettings& s) {
                            s.K_ComScanner = u"COM1"_s;

@@ -120,6 +120,7 @@ public:
     void CloseComPorts() override { FCalls << u"CloseComPorts"_s; }
     void ShowScannerEmulator() override { FCalls << u"ShowScannerEmulator"_s; }
     void CloseScannerEmulator() override { FCalls << u"CloseScannerEmulator"_s; }
+    void KillEmulator() override { FCalls << u"KillEmulator"_s; }
     // Asked at every panel switch and answer: not recorded.
     void EnabledEmulator(bool) override {}
 

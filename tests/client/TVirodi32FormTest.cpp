@@ -37,8 +37,8 @@ TEST_F(WindowTest, StartsAndEndsInOrder)
 
     Link.Calls.clear();
     Window.reset();
-    EXPECT_EQ(Link.Calls, QStringList({u"RemoveAppMessageHook"_s, u"CloseScannerEmulator"_s, u"CloseComPorts"_s,
-                                       u"FreeSignPad"_s, u"DeleteReceivedFilesAtExit"_s}));
+    EXPECT_EQ(Link.Calls, QStringList({u"RemoveAppMessageHook"_s, u"CloseScannerEmulator"_s, u"KillEmulator"_s,
+                                       u"CloseComPorts"_s, u"FreeSignPad"_s, u"DeleteReceivedFilesAtExit"_s}));
     // Nothing of the window follows the state any more.
     Link.State.Answer();
 }

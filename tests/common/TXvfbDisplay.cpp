@@ -13,19 +13,6 @@ namespace {
 constexpr char UnderXVariable[] = "VIRODI_TEST_UNDER_X";
 constexpr int StartMs = 20000;
 
-QString RunXdotool(const QProcessEnvironment& aEnvironment, const QStringList& aArguments)
-{
-    const QString xdotool = QStandardPaths::findExecutable(u"xdotool"_s);
-    if (xdotool.isEmpty()) {
-        return QString();
-    }
-    QProcess run;
-    run.setProcessEnvironment(aEnvironment);
-    run.start(xdotool, aArguments);
-    run.waitForFinished(StartMs);
-    return QString::fromUtf8(run.readAllStandardOutput()).trimmed();
-}
-
 } // namespace
 
 TXvfbDisplay::TXvfbDisplay(const QString& aScreen)
@@ -78,12 +65,25 @@ bool TXvfbDisplay::XdotoolAvailable()
 
 QString TXvfbDisplay::Xdo(const QStringList& aArguments) const
 {
-    return RunXdotool(Environment(), aArguments);
+    return RunXdotool(aArguments, Environment());
 }
 
 QString TXvfbDisplay::XdoHere(const QStringList& aArguments)
 {
-    return RunXdotool(QProcessEnvironment::systemEnvironment(), aArguments);
+    return RunXdotool(aArguments, QProcessEnvironment::systemEnvironment());
+}
+
+QString TXvfbDisplay::RunXdotool(const QStringList& aArguments, const QProcessEnvironment& aEnvironment)
+{
+    const QString xdotool = QStandardPaths::findExecutable(u"xdotool"_s);
+    if (xdotool.isEmpty()) {
+        return QString();
+    }
+    QProcess run;
+    run.setProcessEnvironment(aEnvironment);
+    run.start(xdotool, aArguments);
+    run.waitForFinished(StartMs);
+    return QString::fromUtf8(run.readAllStandardOutput()).trimmed();
 }
 
 bool TXvfbDisplay::UnderX()

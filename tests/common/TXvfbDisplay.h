@@ -35,8 +35,8 @@ public:
     // Runs xdotool with the arguments on this display and returns what it
     // printed; empty when xdotool is missing.
     QString Xdo(const QStringList& aArguments) const;
-    // The same on the X server this process runs on (a test body under
-    // RunThisTestUnderX clicking at its own widgets).
+    // The same from a test that runs under X (RunThisTestUnderX): xdotool on
+    // the display of the current process.
     static QString XdoHere(const QStringList& aArguments);
     static bool XdotoolAvailable();
 
@@ -55,6 +55,8 @@ public:
     static bool RerunCurrentTestUnderX(bool aNeedsXdotool = true);
 
 private:
+    static QString RunXdotool(const QStringList& aArguments, const QProcessEnvironment& aEnvironment);
+
     QProcess FXvfb;
     QString FDisplay;
     QString FError;
@@ -64,3 +66,18 @@ private:
 #define VIRODI_REQUIRE_XVFB(display)                                                                                   \
     if (!(display).Started())                                                                                          \
     GTEST_SKIP() << "no X server: " << (display).Error().toStdString()
+
+// A test whose body needs a real X server and xdotool: outside X it runs
+// itself again on a private Xvfb (skipping when there is none) and returns;
+// under X it goes on with the body. aTestName: "Suite.Name".
+#define VIRODI_RERUN_UNDER_X(aTestName)                                                                                \
+    if (!TXvfbDisplay::UnderX()) {                                                                                     \
+        TXvfbDisplay display;                                                                                          \
+        VIRODI_REQUIRE_XVFB(display);                                                                                  \
+        if (!TXvfbDisplay::XdotoolAvailable()) {                                                                       \
+            GTEST_SKIP() << "xdotool is needed";                                                                       \
+        }                                                                                                              \
+        QString output;                                                                                                \
+        EXPECT_TRUE(display.RunThisTestUnderX(QStringLiteral(aTestName), output)) << output.toStdString();             \
+        return;                                                                                                        \
+    }

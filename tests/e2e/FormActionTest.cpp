@@ -292,6 +292,7 @@ public:
     void CloseComPorts() override {}
     void ShowScannerEmulator() override {}
     void CloseScannerEmulator() override {}
+    void KillEmulator() override {}
     void EnabledEmulator(bool aEnable) override { EmulatorEnabled = aEnable; }
     bool EmulatorEnabled = false;
 };

@@ -75,6 +75,7 @@ inline constexpr int kForm = 400; // Scanner, UserChip and ComData on
 inline constexpr int kPokyn = 401;
 inline constexpr int kCip = 402;        // last chip (-4)
 inline constexpr int kData = 403;       // last data-device message (-6)
+inline constexpr int kEmulator = 404;   // "F12 opens the scanner emulator"
 inline constexpr int kResultForm = 410; // after a scan (-2); takes further scans itself
 inline constexpr int kSymbologie = 411;
 inline constexpr int kKod = 412;

@@ -54,6 +54,7 @@ inline constexpr TDemoText kSkenovaniPokyn{
     5051, u"Naskenujte čárový kód (GS1-128, GS1 DataMatrix, GS1 QR, EAN-13, Code 39, ITF-14, HIBC, umístění UM …), "
           u"přiložte čip nebo pošlete zprávu z datového zařízení."};
 inline constexpr TDemoText kCip{5052, u"Čip: %s"};
+inline constexpr TDemoText kBezCtecky{5135, u"Bez čtečky: F12 = emulátor"};
 inline constexpr TDemoText kData{5053, u"Data: %s"};
 inline constexpr TDemoText kZpet{5054, u"Zpět"};
 inline constexpr TDemoText kVysledekSkenu{5055, u"Výsledek skenování"};
@@ -122,7 +123,7 @@ inline constexpr TDemoText kObnoveno{5133, u"Obnoveno: %d×"};
 inline constexpr TDemoText kPosledniObnova{5134, u"Poslední obnova: %s"};
 
 // Every text above: the dictionaries must have each of them.
-inline constexpr std::array<TDemoText, 98> kVsechny{{
+inline constexpr std::array<TDemoText, 99> kVsechny{{
     kCekejTitulek,
     kNacitam,
     kPrihlaseni,
@@ -156,6 +157,7 @@ inline constexpr std::array<TDemoText, 98> kVsechny{{
     kInfo,
     kSkenovani,
     kSkenovaniPokyn,
+    kBezCtecky,
     kCip,
     kData,
     kZpet,

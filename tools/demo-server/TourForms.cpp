@@ -152,9 +152,11 @@ std::unique_ptr<TTermForm> Skenovani(const TTerminalInfo& aTerminal, const TDemo
     form->UserChip = true;
     form->ComData = true;
     TFormKit kit(*form);
-    kit.Label(kPokyn, u"Pokyn"_s, DemoTexts::kSkenovaniPokyn, QRect(8, 30, 224, 112))->SetWordWrap(true);
-    kit.Label(kCip, u"Cip"_s, J.Format(DemoTexts::kCip, {aCip}), QRect(8, 146, 224, 22));
-    kit.Label(kData, u"Data"_s, J.Format(DemoTexts::kData, {aData}), QRect(8, 172, 224, 100))->SetWordWrap(true);
+    kit.Label(kPokyn, u"Pokyn"_s, DemoTexts::kSkenovaniPokyn, QRect(8, 30, 224, 100))->SetWordWrap(true);
+    // Most people trying the terminal have no scanner at hand.
+    kit.Label(kEmulator, u"Emulator"_s, DemoTexts::kBezCtecky, QRect(8, 132, 224, 22))->TextX->Styl = fstBold;
+    kit.Label(kCip, u"Cip"_s, J.Format(DemoTexts::kCip, {aCip}), QRect(8, 158, 224, 22));
+    kit.Label(kData, u"Data"_s, J.Format(DemoTexts::kData, {aData}), QRect(8, 184, 224, 90))->SetWordWrap(true);
     kit.Back();
     return form;
 }
@@ -180,6 +182,7 @@ std::unique_ptr<TTermForm> VysledekSkenu(const TTerminalInfo& aTerminal, const T
     using namespace DemoIds::Scan;
     auto form = TFormKit::NewForm(aTerminal, kResultForm, u"VysledekSkenu"_s, DemoTexts::kVysledekSkenu);
     form->Scanner = true;
+    form->Zvuk = zfOk; // the operator hears that the code was taken
     TFormKit kit(*form);
 
     // QR codes on the shop floor carry GS1 data as well.
