@@ -18,7 +18,7 @@
 #include "form/TTermForm.h"
 #include "support/TDotazNaAdresuIPForm.h"
 #include "ui/TFormScrollBox.h"
-#include "ui/TVirtualKeyboardNone.h"
+#include "ui/TVirtualKeyboardPanels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,7 +108,10 @@ void TVirodi32Form::MakeParts()
     };
     FKeyboard = make(FServices.MakeKeyboard);
     if (!FKeyboard) {
-        FKeyboard = std::make_unique<TVirtualKeyboardNone>();
+        FKeyboard = std::make_unique<TVirtualKeyboardPanels>(
+            FControls->ClientArea, FKeyboardPlacement, FSettings.K_VirtKlavesnice,
+            [this] { return FActions->ActionShowFullScreen->isChecked(); }, [this] { return FLayout->ClientSize(); },
+            [this] { return FLink.TermForm(); });
     }
     FSerialDevices = make(FServices.MakeSerialDevices);
     if (!FSerialDevices) {
@@ -217,6 +220,7 @@ void TVirodi32Form::ConnectActions()
     connect(c.PanelExitPass, &TExitPassPanel::ButtonExitPassZpetClicked, this, &TVirodi32Form::ButtonExitPassZpetClick);
     connect(c.PanelExitPass, &TExitPassPanel::EditDoubleClicked, this,
             [this](QWidget* edit) { FKeyboard->ShowVirtualKeyboard(true, edit); });
+    connect(c.PanelExitPass, &TExitPassPanel::PanelClicked, this, [this] { FKeyboard->PanelFormClick(); });
 
 #ifndef QT_NO_SESSIONMANAGER
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "client/TClientSettings.h"
-#include "client/TKeyboardPlacement.h"
 #include "client/TShownFormState.h"
 #include "client/TVirodi32FormServices.h"
 #include "form/TScannerDataType.h"
 #include "net/TStavClienta.h"
+#include "ui/TKeyboardPlacement.h"
 
 #include <QMainWindow>
 #include <QTimer>
