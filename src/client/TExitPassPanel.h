@@ -42,7 +42,7 @@ Q_SIGNALS:
     void ButtonExitPassZpetClicked();
     // A double click on the password edit (the on-screen keyboard opens for it).
     void EditDoubleClicked(QWidget* edit);
-    // A click on the panel's free area (or its label).
+    // A click on the panel itself, not on its label, edit or buttons.
     void PanelClicked();
 
 protected:

@@ -71,8 +71,6 @@ Q_SIGNALS:
     // A camera button of the waiting form was pressed: the camera panel
     // becomes the active panel and the capture starts for that button.
     void CameraPanelDue(QWidget* aActivatingButton);
-    // A click on the form panel's free area.
-    void PanelFormClicked();
     // A scan, chip or data message came while the shown form does not ask
     // for that device or is no longer waiting: it was not sent.
     void DeviceInputRefused();

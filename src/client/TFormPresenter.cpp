@@ -93,9 +93,9 @@ TFormPresenter::TFormPresenter(QWidget& aMainWindow, TFormScrollBox& aScrollBoxP
     TFormBuilder* b = FBuilder;
     connect(b, &TFormBuilder::HideVirtualKeyboards, this,
             [keyboard] { keyboard->ShowVirtualKeyboard(false, nullptr); });
+    connect(b, &TFormBuilder::PanelFormClicked, this, [keyboard] { keyboard->PanelFormClick(); });
     connect(b, &TFormBuilder::EscToExitChanged, this, &TFormPresentation::EscToExitChanged);
     connect(b, &TFormBuilder::ActivatePanelDue, this, &TFormPresentation::FormPanelDue);
-    connect(b, &TFormBuilder::PanelFormClicked, this, &TFormPresentation::PanelFormClicked);
     connect(b, &TFormBuilder::FormBuilt, this, [this](bool aOnlyRelayout) {
         // The build has switched painting on again.
         if (!aOnlyRelayout) {

@@ -21,7 +21,7 @@
 #include "ui/TFormScrollBox.h"
 #include "ui/TFormTouchStyle.h"
 #include "ui/TOfflineBand.h"
-#include "ui/TVirtualKeyboardNone.h"
+#include "ui/TVirtualKeyboardPanels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,7 +113,10 @@ void TVirodi32Form::MakeParts()
     };
     FKeyboard = make(FServices.MakeKeyboard);
     if (!FKeyboard) {
-        FKeyboard = std::make_unique<TVirtualKeyboardNone>();
+        FKeyboard = std::make_unique<TVirtualKeyboardPanels>(
+            FControls->ClientArea, FKeyboardPlacement, FSettings.K_VirtKlavesnice,
+            [this] { return FActions->ActionShowFullScreen->isChecked(); }, [this] { return FLayout->ClientSize(); },
+            [this] { return FLink.TermForm(); });
     }
     FSerialDevices = make(FServices.MakeSerialDevices);
     if (!FSerialDevices) {
@@ -222,7 +225,7 @@ void TVirodi32Form::ConnectActions()
     connect(c.PanelExitPass, &TExitPassPanel::ButtonExitPassZpetClicked, this, &TVirodi32Form::ButtonExitPassZpetClick);
     connect(c.PanelExitPass, &TExitPassPanel::EditDoubleClicked, this,
             [this](QWidget* edit) { FKeyboard->ShowVirtualKeyboard(true, edit); });
-    connect(c.PanelExitPass, &TExitPassPanel::PanelClicked, this, &TVirodi32Form::PanelFormClick);
+    connect(c.PanelExitPass, &TExitPassPanel::PanelClicked, this, [this] { FKeyboard->PanelFormClick(); });
 
 #ifndef QT_NO_SESSIONMANAGER
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -288,7 +291,6 @@ void TVirodi32Form::ConnectParts()
 
     TFormPresentation* presentation = FPresentation.get();
     connect(presentation, &TFormPresentation::EscToExitChanged, FActions->ActionEscToExit, &QAction::setEnabled);
-    connect(presentation, &TFormPresentation::PanelFormClicked, this, &TVirodi32Form::PanelFormClick);
     connect(presentation, &TFormPresentation::DeviceInputRefused, this, &TVirodi32Form::DeviceInputRefused);
     connect(presentation, &TFormPresentation::FormPanelDue, this, [this] {
         // A form that arrives under the exit-password panel waits there.
@@ -466,14 +468,6 @@ void TVirodi32Form::ShowPanelsFor(TFormState state)
     // The close buttons stay reachable over every panel.
     c.ButtonX->raise();
     c.ButtonUkoncitApp->raise();
-}
-
-void TVirodi32Form::PanelFormClick()
-{
-    // The focus stays where it was: the form area takes none.
-    if (FSettings.K_VirtKlavesnice == 1 || FSettings.K_VirtKlavesnice == 3) {
-        FKeyboard->ShowVirtualKeyboard(false, nullptr);
-    }
 }
 
 void TVirodi32Form::UpdateEscAction()

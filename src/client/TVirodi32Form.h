@@ -1,11 +1,11 @@
 #pragma once
 
 #include "client/TClientSettings.h"
-#include "client/TKeyboardPlacement.h"
 #include "client/TShownFormState.h"
 #include "client/TVirodi32FormServices.h"
 #include "form/TScannerDataType.h"
 #include "net/TStavClienta.h"
+#include "ui/TKeyboardPlacement.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -100,9 +100,6 @@ public:
     void ActivatePanel(QWidget* panel);
     // Ends the shown form through the form presentation.
     void SendFormAction(int ExitObjID);
-    // A click on the free area of the form panel or the exit-password panel:
-    // in keyboard modes 1 and 3 the on-screen keyboards go.
-    void PanelFormClick();
 
     // --- Device input (through the form presentation) --------------------------------
     void ScannerInput(TScannerDataType TypKodu, const QString& Kod);

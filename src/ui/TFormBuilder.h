@@ -125,8 +125,7 @@ Q_SIGNALS:
     void ActivatePanelDue();
     // A build or re-layout has ended and painting is on again.
     void FormBuilt(bool aOnlyRelayout);
-    // A click on the form panel's free area (PanelFormClick), or on a control
-    // that leaves clicks to the panel (a label, a bevel).
+    // A click on the bare form panel, not on a control (PanelFormClick).
     void PanelFormClicked();
 
 protected:

@@ -20,10 +20,9 @@ TFormScrollBox::TFormScrollBox(QWidget* parent) : QScrollArea(parent), FPanelFor
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidgetResizable(false);
-    // The area itself is no place for the keyboard: a scroll area takes the
-    // focus on a click and on Tab, so a tap on the form's free space or on a
-    // keypad button (which never take the focus) would pull the focus out of
-    // the edit box, and typing would go nowhere.
+    // A tap on the bare form leaves the focus in the box being typed into
+    // (with the on-screen keyboard open for it), and Tab never stops on the
+    // area itself.
     setFocusPolicy(Qt::NoFocus);
 
     FPanelForm->setObjectName(u"PanelForm"_s);

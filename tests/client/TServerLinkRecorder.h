@@ -155,6 +155,7 @@ public:
         FCalls << u"ShowVirtualKeyboard %1 %2"_s.arg(int(Show)).arg(Control ? Control->objectName() : u"-"_s);
     }
     void SpeedButtonKeyboardClick() override { FCalls << u"SpeedButtonKeyboardClick"_s; }
+    void PanelFormClick() override { FCalls << u"PanelFormClick"_s; }
     void EditDblClick(QWidget*) override {}
     void EditEnter(QWidget*) override {}
     void EditExit(QWidget*) override {}

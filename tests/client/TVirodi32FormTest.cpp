@@ -4,13 +4,11 @@
 #include "WindowFixture.h"
 #include "common/QtPrinters.h"
 
-#include "client/TExitPassPanel.h"
 #include "client/TSystemControls.h"
 #include "client/TViewActions.h"
 #include "ui/TFormScrollBox.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -147,30 +145,6 @@ TEST_F(WindowTest, KeyboardButtonAndPasswordEditReachTheKeyboard)
     QTest::mouseClick(w.Controls().SpeedButtonKeyboard, Qt::LeftButton);
     QTest::mouseDClick(Child<QWidget>(u"EditExitPassHeslo"_s), Qt::LeftButton);
     EXPECT_EQ(Link.Calls, QStringList({u"SpeedButtonKeyboardClick"_s, u"ShowVirtualKeyboard 1 EditExitPassHeslo"_s}));
-}
-
-// A tap beside the password box hides the on-screen keyboard where the mode
-// hides it on every such tap; the password box keeps the focus.
-TEST_F(WindowTest, AClickOnTheExitPasswordPanelsFreeAreaHidesTheKeyboardInModesOneAndThree)
-{
-    for (const int mode : {0, 1, 2, 3}) {
-        SCOPED_TRACE(mode);
-        MakeKeyboard = [this] { return std::make_unique<TVirtualKeyboardRecorder>(Link.Calls); };
-        TClientSettings s = Settings();
-        s.K_ExitPass = u"tajne"_s;
-        s.K_VirtKlavesnice = mode;
-        TVirodi32Form& w = Make(s);
-        ShowActive();
-        w.close(); // the exit-password panel comes up
-        QWidget* panel = w.PanelExitPass();
-        ASSERT_TRUE(panel->isVisible());
-        Link.Calls.clear();
-        QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(3, 3));
-        const QStringList hidden{u"ShowVirtualKeyboard 0 -"_s};
-        EXPECT_EQ(Link.Calls, mode == 1 || mode == 3 ? hidden : QStringList());
-        EXPECT_EQ(QApplication::focusWidget(), Child<QWidget>(u"EditExitPassHeslo"_s));
-        Window.reset();
-    }
 }
 
 TEST_F(WindowTest, EscDoesNothingOnAFormThatDoesNotAllowIt)

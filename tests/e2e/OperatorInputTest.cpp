@@ -367,73 +367,59 @@ TEST_F(OperatorInput, TheFormAreaIsTouchSizedAtEveryZoom)
     }
 }
 
-// A tap on the form's free space leaves the focus where it was, and hides
-// the on-screen keyboard in the modes that ask for it (1 and 3).
+// A tap on the form's free space or on a label leaves the focus in the box
+// being typed into; the on-screen keyboard hears of a tap on the bare panel
+// (it goes in the modes that say so).
 class PanelClick : public OperatorInput
 {
 protected:
-    // Each test starts its terminal in the keyboard mode it is about.
-    void SetUp() override {}
-
-    void TapsKeepTheFocus(int aMode)
+    void SetUp() override
     {
-        Services.MakeKeyboard = [this] { return std::make_unique<TVirtualKeyboardRecorder>(Calls); };
-        TClientSettings settings = Settings();
-        settings.K_VirtKlavesnice = aMode;
-        Start(settings);
-        constexpr int kJmeno = 80;
-        constexpr int kPopis = 81;
-        TTermForm& f = NewForm(870);
-        Add<TTFEdit>(f, QRect(10, 10, 200, 24), kJmeno, u"Jmeno"_s);
-        Add<TTFLabel>(f, QRect(10, 60, 200, 20), kPopis, u"Popis"_s, u"Zadejte jméno."_s);
-        Show(f);
-        auto* jmeno = Control<QLineEdit>(kJmeno, fckEdit);
-        ASSERT_EQ(FocusedID(), kJmeno);
-        Calls.clear();
-
-        const bool hides = aMode == 1 || aMode == 3;
-        const struct
-        {
-            const char* Where;
-            QWidget* Widget;
-            QPoint At;
-            const char* Typed;
-        } taps[] = {
-            {"free space", Builder().PanelForm(), QPoint(200, 280), "a"},
-            {"a label", Control(kPopis, fckLabel), QPoint(20, 10), "ab"},
-        };
-        int hidden = 0;
-        for (const auto& t : taps) {
-            SCOPED_TRACE(t.Where);
-            Click(t.Widget, t.At);
-            Key(QString::fromLatin1(t.Typed).right(1));
-            ASSERT_TRUE(WaitFor([&] { return jmeno->text() == QString::fromLatin1(t.Typed); }))
-                << "typing went nowhere after the tap";
-            EXPECT_EQ(FocusedID(), kJmeno);
-            hidden += hides ? 1 : 0;
-            EXPECT_EQ(Calls.count(u"ShowVirtualKeyboard 0 -"_s), hidden) << Calls.join(u", "_s).toStdString();
+        if (TXvfbDisplay::UnderX()) {
+            Services.MakeKeyboard = [this] { return std::make_unique<TVirtualKeyboardRecorder>(Calls); };
+            TerminalFixture::SetUp();
         }
     }
 
     QStringList Calls;
 };
 
-TEST_F(PanelClick, WithoutKeyboardsTheTapChangesNothing)
+TEST_F(PanelClick, TapsBesideTheControlsKeepTheFocus)
 {
-    VIRODI_RERUN_UNDER_X("PanelClick.WithoutKeyboardsTheTapChangesNothing");
-    TapsKeepTheFocus(0);
-}
+    VIRODI_RERUN_UNDER_X("PanelClick.TapsBesideTheControlsKeepTheFocus");
+    constexpr int kJmeno = 80;
+    constexpr int kPopis = 81;
+    TTermForm& f = NewForm(870);
+    Add<TTFEdit>(f, QRect(10, 10, 200, 24), kJmeno, u"Jmeno"_s);
+    Add<TTFLabel>(f, QRect(10, 60, 200, 20), kPopis, u"Popis"_s, u"Zadejte jméno."_s);
+    Show(f);
+    auto* jmeno = Control<QLineEdit>(kJmeno, fckEdit);
+    ASSERT_EQ(FocusedID(), kJmeno);
+    Calls.clear();
 
-TEST_F(PanelClick, AKeyboardOnRequestGoes)
-{
-    VIRODI_RERUN_UNDER_X("PanelClick.AKeyboardOnRequestGoes");
-    TapsKeepTheFocus(1);
-}
-
-TEST_F(PanelClick, AnAutomaticKeyboardGoes)
-{
-    VIRODI_RERUN_UNDER_X("PanelClick.AnAutomaticKeyboardGoes");
-    TapsKeepTheFocus(3);
+    const struct
+    {
+        const char* Where;
+        QWidget* Widget;
+        QPoint At;
+        const char* Typed;
+        int KeyboardTold;
+    } taps[] = {
+        {"free space", Builder().PanelForm(), QPoint(200, 280), "a", 1},
+        {"a label", Control(kPopis, fckLabel), QPoint(20, 10), "ab", 1},
+    };
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.Where);
+        Click(t.Widget, t.At);
+        Key(QString::fromLatin1(t.Typed).right(1));
+        ASSERT_TRUE(WaitFor([&] { return jmeno->text() == QString::fromLatin1(t.Typed); }))
+            << "typing went nowhere after the tap";
+        EXPECT_EQ(FocusedID(), kJmeno);
+        EXPECT_EQ(Calls.count(u"PanelFormClick"_s), t.KeyboardTold) << Calls.join(u", "_s).toStdString();
+    }
+    Window->SendFormAction(0);
+    ASSERT_TRUE(NextAnswer(f));
+    EXPECT_EQ(f.AktivniObjID, kJmeno) << "the answer names the box, not 0";
 }
 
 // Keys a control has no use for move the focus as on a dialog: Tab leaves a
