@@ -17,7 +17,10 @@
 #include "devices/TTerminalSerialDevices.h"
 #include "form/TTermForm.h"
 #include "support/TDotazNaAdresuIPForm.h"
+#include "support/TMonitor.h"
 #include "ui/TFormScrollBox.h"
+#include "ui/TFormTouchStyle.h"
+#include "ui/TOfflineBand.h"
 #include "ui/TVirtualKeyboardPanels.h"
 
 #include <QAction>
@@ -93,6 +96,8 @@ void TVirodi32Form::FillDefaultServices()
 
 void TVirodi32Form::MakeParts()
 {
+    // One style for the application; it makes the form area touch-sized.
+    TFormTouchStyle::Install();
     FControls = std::make_unique<TSystemControls>(this);
     setCentralWidget(FControls->ClientArea);
     // The window takes exactly the size of the form, however small.
@@ -243,6 +248,19 @@ void TVirodi32Form::ConnectLink()
         UpdateLayout(true);
     });
     connect(&FLink, &TServerLink::ServerRejected, this, [this] { FControls->LabelNepodporovanyZODozuzo->show(); });
+    // While the server is out of reach the stale form lies under a band that
+    // says so; the next form takes it away.
+    TOfflineBand* band = FControls->OfflineBand;
+    connect(&FLink, &TServerLink::StavClientaChanged, band, [band](TStavClienta state) {
+        if (state == scConnect) {
+            band->Connected();
+        } else {
+            band->ConnectionLost();
+        }
+    });
+    connect(&FLink, &TServerLink::ConnectAttempt, band, &TOfflineBand::ConnectAttempt);
+    connect(&FLink, &TServerLink::ShowForm, band, &TOfflineBand::FormArrived);
+    connect(&FLink, &TServerLink::ServerRejected, band, &TOfflineBand::Stop);
     // Closing closes the connection: never from inside the link's read handling.
     connect(&FLink, &TServerLink::ExitClientReceived, this, &QWidget::close, Qt::QueuedConnection);
     connect(&FLink, &TServerLink::FormDefinitionReceived, this, [this] { FResize->FormDefinitionReceived(); });
@@ -265,7 +283,10 @@ void TVirodi32Form::ConnectParts()
             [this](int width, int height) { FLink.SetFormSize(width, height); });
     connect(layout, &TWindowLayout::VirtualKeyboardDue, this,
             [this](bool show) { FKeyboard->ShowVirtualKeyboard(show, nullptr); });
-    connect(layout, &TWindowLayout::LaidOut, this, [this] { FPresentation->BuildFormControls(true); });
+    connect(layout, &TWindowLayout::LaidOut, this, [this] {
+        FControls->OfflineBand->SetMeritko(Meritko());
+        FPresentation->BuildFormControls(true);
+    });
     connect(FResize.get(), &TWindowResize::FormSizeChanged, this, &TVirodi32Form::AnnounceFormSize);
 
     TFormPresentation* presentation = FPresentation.get();
@@ -332,6 +353,11 @@ int TVirodi32Form::Meritko() const
 
 void TVirodi32Form::UpdateLayout(bool centre)
 {
+    // What Qt draws at fixed sizes in the form area (scroll bar, arrows, list
+    // rows) grows with the zoom and the terminal before the area is measured.
+    TFormTouchStyle::SetTouchSize(
+        FControls->ScrollBoxPanel,
+        TFormTouchStyle::TouchSize(Meritko(), GetMonitorPPI(FMonitor), QSize(FSettings.K_Width, FSettings.K_Height)));
     FLayout->UpdateLayout(centre);
 }
 

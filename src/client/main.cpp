@@ -2,6 +2,7 @@
 #include "client/TClientSession.h"
 #include "client/TClientSettings.h"
 #include "client/TVirodi32Form.h"
+#include "support/QtTranslations.h"
 #include "support/TDesktopShell.h"
 #include "support/TProgramSupport.h"
 #include "support/TScreenMonitor.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString(kProgramTitle));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/virodi32/virodi32.svg")));
+    InstallQtTranslations(app);
 
     TScreenMonitor monitor;
     TClientSettings settings;

@@ -100,6 +100,7 @@ void TTermConnection::OpenSocket()
     ++FConnectAttempts;
     FLog.AttemptStarted();
     FConnectTimer.start(FConnectTimeout);
+    Q_EMIT ConnectAttempt(FHost, FPort);
     // A failure to start shows up as errorOccurred, which schedules the next attempt.
     FTcpSocket->connectToHost(FHost, quint16(FPort));
 }

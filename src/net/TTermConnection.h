@@ -116,6 +116,8 @@ Q_SIGNALS:
     void MessageReceived(const TTermMessage& message);
     // Disconnected for kExitButtonDelay: emitted once per lost connection.
     void ExitButtonDue();
+    // A connect attempt to host:port starts (the first one and every retry).
+    void ConnectAttempt(const QString& host, int port);
 
 private:
     void OpenSocket();

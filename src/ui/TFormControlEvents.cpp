@@ -82,8 +82,10 @@ bool TFormControlEvents::eventFilter(QObject* aWatched, QEvent* aEvent)
                 TFormTypeEdit::DatePickerDropDown(picker);
             } else if (widget == control && (type == QEvent::MouseButtonPress || type == QEvent::KeyPress) &&
                        !picker->property(kDropDownHooked).toBool()) {
-                // The drop-down is made on first use: watch it from then on.
+                // The drop-down is made on first use: watch it from then on,
+                // sized for a finger before it is placed.
                 picker->setProperty(kDropDownHooked, true);
+                TFormTypeEdit::FitCalendar(picker);
                 picker->calendarWidget()->window()->installEventFilter(this);
             }
         }

@@ -292,6 +292,8 @@ TEST_F(TTermConnectionTest, ServerDownKeepsTryingAndOffersTheExitButtonOnce)
     FConnection.SetExitButtonDelay(50);
     Connect();
     QSignalSpy exitButton(&FConnection, &TTermConnection::ExitButtonDue);
+    QSignalSpy announced(&FConnection, &TTermConnection::ConnectAttempt);
+    const qint64 before = FConnection.ConnectAttempts();
     const quint16 port = FPeer.Port();
     FPeer.StopListening();
     FPeer.CloseConnection();
@@ -302,6 +304,12 @@ TEST_F(TTermConnectionTest, ServerDownKeepsTryingAndOffersTheExitButtonOnce)
     ASSERT_TRUE(QTest::qWaitFor([&] { return FConnection.ConnectAttempts() >= attempts + 5; }, kWaitMs));
     EXPECT_EQ(exitButton.count(), 1);
     EXPECT_EQ(FConnection.StatusText(), u"=> "_s + Address() + u" ....."_s);
+    // Every attempt is announced, with the address it goes to.
+    EXPECT_EQ(announced.count(), FConnection.ConnectAttempts() - before);
+    for (const QList<QVariant>& attempt : std::as_const(announced)) {
+        EXPECT_EQ(attempt.at(0).toString(), u"127.0.0.1"_s);
+        EXPECT_EQ(attempt.at(1).toInt(), port);
+    }
 
     // The server comes back on its port: the client is connected again.
     ASSERT_TRUE(FPeer.Listen(port));
