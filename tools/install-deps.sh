@@ -6,9 +6,10 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-multimedia-dev
-    qt6-image-formats-plugins libxkbcommon-dev fonts-dejavu-core
+    qt6-image-formats-plugins qt6-translations-l10n libxkbcommon-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev libinih-dev
     socat xvfb xauth xdotool
+    dpkg-dev file desktop-file-utils
 )
 
 missing=()

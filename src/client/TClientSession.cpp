@@ -2,7 +2,9 @@
 
 #include "client/ProgramVersion.h"
 #include "client/TerminalIdentity.h"
+#include "form/FormLog.h"
 #include "form/TTermForm.h"
+#include "net/NetLog.h"
 #include "net/TStrIniFile.h"
 #include "net/TTermConnection.h"
 #include "support/TMonitor.h"
@@ -41,6 +43,7 @@ TClientSession::TClientSession(const TClientSettings& settings, const TMonitor& 
     connect(FConnection, &TTermConnection::ExitButtonDue, this, &TServerLink::ExitButtonDue);
     connect(FConnection, &TTermConnection::MessageRefused, this,
             [this](qint64, const QString& statusText) { Q_EMIT MessageRefused(statusText); });
+    connect(FConnection, &TTermConnection::ConnectAttempt, this, &TServerLink::ConnectAttempt);
 }
 
 TClientSession::~TClientSession() = default;
@@ -157,6 +160,17 @@ void TClientSession::SendExitClient()
 
 void TClientSession::RejectServerVersion()
 {
+    // A missing version is read as -1: show the version as the server gave it.
+    QString version = FServerVerze < 0 ? u"none"_s : QString::number(FServerVerze);
+    if (FServerVerze >= 0 && FServerPodVerze >= 0) {
+        version += u'.' + QString::number(FServerPodVerze);
+    }
+    qCWarning(lcNet).noquote() << u"server %1:%2 announced version %3; this terminal needs %4.%5 or newer and stays "
+                                  u"disconnected until it is restarted"_s.arg(FConnection->Host())
+                                      .arg(FConnection->Port())
+                                      .arg(version)
+                                      .arg(kMinServerVerze)
+                                      .arg(kMinServerPodVerze);
     FConnection->SetNepodporovanaVerze();
     Q_EMIT ServerRejected();
     SendExitClient();
@@ -255,6 +269,8 @@ void TClientSession::ReceiveDefForm(const TTermMessage& message)
 
     FReceiveFormPacketID = message.PacketID;
     if (const TReadResult read = FTermFormPrepare->NactiScriptINI(*message.Ini, QString(), false); !read) {
+        qCWarning(lcForm).noquote()
+            << u"form of packet %1 cannot be read: %2"_s.arg(message.PacketID).arg(read.Error());
         ReportError(read.Error());
         return;
     }
@@ -286,6 +302,7 @@ void TClientSession::ReceiveRefreshForm(const TStrIniFile& ini)
         return;
     }
     if (const TReadResult read = FTermFormPrepare->NactiScriptINI(ini, QString(), false); !read) {
+        qCWarning(lcForm).noquote() << u"refresh of form %1 cannot be read: %2"_s.arg(id).arg(read.Error());
         ReportError(read.Error());
         return;
     }
@@ -302,6 +319,7 @@ void TClientSession::ReceiveFile(const TStrIniFile& ini)
     const TTypOperaceSeSouborem akce = OperaceSeSouboremFromText(ini.ReadString(kSekceFile, u"Akce"_s, QString()));
     const QString fileName = ini.ReadString(kSekceFile, u"FileName"_s, QString());
     if (const QString error = FReceivedFiles.ProcessReceivedFile(fileName, akce, bytes); !error.isEmpty()) {
+        qCWarning(lcNet).noquote() << u"received file \"%1\": %2"_s.arg(fileName, error);
         ReportError(error);
     }
 }

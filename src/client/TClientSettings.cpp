@@ -1,14 +1,14 @@
 #include "client/TClientSettings.h"
 
+#include "client/ClientLog.h"
 #include "client/ProgramVersion.h"
 #include "client/TPrivateProfile.h"
 #include "devices/DevicesLog.h"
 #include "devices/TWedgeScanner.h"
 #include "net/ValueText.h"
+#include "support/TInstallLayout.h"
 #include "support/TMonitor.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -55,7 +55,7 @@ bool SamePort(const QString& a, const QString& b)
 
 QString SettingsFileName()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(u"Virodi32.ini"_s);
+    return TInstallLayout::ForThisProgram().SettingsFile();
 }
 
 TClientSettings ReadSettingsText(const QByteArray& bytes, const TMonitor& monitor)
@@ -101,12 +101,22 @@ TClientSettings ReadSettingsText(const QByteArray& bytes, const TMonitor& monito
 
 TClientSettings ReadSettingsFile(const QString& fileName, const TMonitor& monitor)
 {
+    // The operator sees nothing of this; the administrator finds it in the log.
     QFile file(fileName);
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) {
+    if (!file.exists()) {
+        qCInfo(lcClient).noquote() << u"no settings file %1: the defaults apply"_s.arg(fileName);
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcClient).noquote() << u"settings file %1 cannot be read (%2): the defaults apply"_s.arg(
+            fileName, file.errorString());
+    } else {
         bytes = file.read(MaxSettingsFileSize + 1);
         if (bytes.size() > MaxSettingsFileSize) {
+            qCWarning(lcClient).noquote() << u"settings file %1 is larger than %2 bytes: the defaults apply"_s.arg(
+                fileName, QString::number(MaxSettingsFileSize));
             bytes.clear();
+        } else {
+            qCInfo(lcClient).noquote() << u"settings read from %1"_s.arg(fileName);
         }
     }
     return ReadSettingsText(bytes, monitor);
@@ -287,4 +297,14 @@ QString CommandLineHelpText()
         joined.append(QString::fromUtf16(line));
     }
     return joined.join(u'\r');
+}
+
+bool AsksForVersion(const QStringList& params)
+{
+    return params.contains(u"--version"_s);
+}
+
+QString VersionText()
+{
+    return u"%1 %2\nQt %3\n"_s.arg(kProgramTitle, kProgramVersionText, QLatin1StringView(qVersion()));
 }

@@ -66,7 +66,8 @@ enum class TCommandLineResult
     ShowHelp // show CommandLineHelpText() and end without connecting
 };
 
-// Virodi32.ini beside the program's executable.
+// The settings file this program reads: Virodi32.ini beside the executable,
+// or for an installed program the machine's or the user's (TInstallLayout).
 QString SettingsFileName();
 
 // The settings file's content read into a fresh record: every key missing
@@ -97,3 +98,10 @@ TCommandLineResult GatherSettings(const QString& fileName, const QStringList& pa
 
 // The switches, one per line, lines separated by a single CR.
 QString CommandLineHelpText();
+
+// "--version" among the parameters: the program prints VersionText() on
+// standard output and ends at once, without a window, so that a script on a
+// console without a display can ask.
+bool AsksForVersion(const QStringList& params);
+// "ZR Virodi32 6.27", then on a line of its own the Qt version the program runs on.
+QString VersionText();

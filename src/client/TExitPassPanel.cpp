@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -90,6 +91,14 @@ bool TExitPassPanel::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == FEdit && event->type() == QEvent::MouseButtonDblClick) {
         Q_EMIT EditDoubleClicked(FEdit);
+    }
+    if (watched == this && event->type() == QEvent::MouseButtonRelease) {
+        // A click on the label travels up here too: only the bare panel counts.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && rect().contains(mouse->position().toPoint()) &&
+            !childAt(mouse->position().toPoint())) {
+            Q_EMIT PanelClicked();
+        }
     }
     return QFrame::eventFilter(watched, event);
 }

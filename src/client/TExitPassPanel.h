@@ -42,6 +42,8 @@ Q_SIGNALS:
     void ButtonExitPassZpetClicked();
     // A double click on the password edit (the on-screen keyboard opens for it).
     void EditDoubleClicked(QWidget* edit);
+    // A click on the panel itself, not on its label, edit or buttons.
+    void PanelClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -76,6 +76,8 @@ TFormPresenter::TFormPresenter(QWidget& aMainWindow, TFormScrollBox& aScrollBoxP
     const TFormControlEvents& events = FBuilder->Events();
     connect(&events, &TFormControlEvents::ButtonClicked, this, &TFormPresenter::FormButtonClick);
     connect(&events, &TFormControlEvents::ComboChanged, this, &TFormPresenter::FormComboChange);
+    connect(&events, &TFormControlEvents::SignPadButtonClicked, this, &TFormPresenter::SignPadButtonClick);
+    connect(&FSignPad, &TSignPadDevice::HotSpotTouched, this, &TFormPresenter::SignPadMessage);
     connect(&events, &TFormControlEvents::ListViewAction, this,
             [this](int aExitObjID, const QString& aExitParam, int aExitCode) {
                 SendFormAction(aExitObjID, sdtNic, aExitParam, aExitCode, QString());
@@ -91,6 +93,7 @@ TFormPresenter::TFormPresenter(QWidget& aMainWindow, TFormScrollBox& aScrollBoxP
     TFormBuilder* b = FBuilder;
     connect(b, &TFormBuilder::HideVirtualKeyboards, this,
             [keyboard] { keyboard->ShowVirtualKeyboard(false, nullptr); });
+    connect(b, &TFormBuilder::PanelFormClicked, this, [keyboard] { keyboard->PanelFormClick(); });
     connect(b, &TFormBuilder::EscToExitChanged, this, &TFormPresentation::EscToExitChanged);
     connect(b, &TFormBuilder::ActivatePanelDue, this, &TFormPresentation::FormPanelDue);
     connect(b, &TFormBuilder::FormBuilt, this, [this](bool aOnlyRelayout) {
@@ -306,6 +309,43 @@ void TFormPresenter::CancelSignPadRequest()
             box->SetSignPadActive(false);
         }
     }
+}
+
+void TFormPresenter::SignPadButtonClick(TMyDrawBox* Sender)
+{
+    if (!Sender) {
+        return;
+    }
+    const int id = TFormBuilder::ControlTag(Sender);
+    const bool waiting = Sender->SignPadActive();
+    CancelSignPadRequest();
+    if (!waiting) {
+        // The box waits even when the pad did not start (unplugged, or it
+        // did not open): the button's caption tells the operator to press
+        // it again to sign on the screen.
+        FSignPad.ShowDotazNaPodpis(id);
+        Sender->SetSignPadActive(true);
+    }
+}
+
+void TFormPresenter::SignPadMessage(int aHotSpot)
+{
+    const TTypCallBack answer = FSignPad.CallBack(aHotSpot);
+    if (answer != tcbOK && answer != tcbZpet) {
+        return;
+    }
+    // The box the request was for, if it is still on the form and waits.
+    auto* box = qobject_cast<TMyDrawBox*>(FBuilder->FindFormControl(FSignPad.IDDrawBox(), fckDrawBox));
+    if (!box || !box->SignPadActive()) {
+        return;
+    }
+    if (answer == tcbOK) {
+        // A picture that does not decode leaves the box as it was.
+        if (const QByteArray picture = FSignPad.PodpisStream(); !picture.isEmpty()) {
+            box->SetSign(picture);
+        }
+    }
+    box->SetSignPadActive(false);
 }
 
 void TFormPresenter::HideKeyboardsOnEveryAction()

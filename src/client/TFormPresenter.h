@@ -13,6 +13,7 @@ class TFormBuilder;
 class TFormScrollBox;
 class TFormWheelScroll;
 class TMonitor;
+class TMyDrawBox;
 class TServerLink;
 class TSerialDevices;
 class TSignPadDevice;
@@ -69,6 +70,12 @@ public:
     // Ends a running signature-pad request without a picture; every
     // signature box stops waiting for the pad.
     void CancelSignPadRequest();
+    // The pad button of a signature box: hands the box over to the pad, or,
+    // pressed again while the box waits, takes it back without a picture.
+    void SignPadButtonClick(TMyDrawBox* Sender);
+    // A button touched on the pad: "OK" fills the waiting box with the pad's
+    // picture, "Zpět" releases it, "Smazat" only clears the pad.
+    void SignPadMessage(int aHotSpot);
 
     TFormBuilder& Builder() const { return *FBuilder; }
     TAppMessageHook& Hook() const { return *FHook; }

@@ -89,6 +89,8 @@ Q_SIGNALS:
     void StavClientaChanged(TStavClienta state, const QString& statusText);
     // Disconnected for 5 s: offer the large exit button.
     void ExitButtonDue();
+    // A connect attempt to host:port starts (the first one and every retry).
+    void ConnectAttempt(const QString& host, int port);
     void ServerTextsChanged();
     // The server sets the form size (while the size is taken from the server).
     void ServerFormSize(int width, int height);

@@ -4,6 +4,7 @@
 #include "support/TMonitor.h"
 #include "ui/FormFont.h"
 #include "ui/TFormScrollBox.h"
+#include "ui/TOfflineBand.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -47,7 +48,8 @@ TSystemControls::TSystemControls(QWidget* window)
       StatusBar(new QWidget(ClientArea)), ButtonX(new QPushButton(u"X"_s, ClientArea)),
       ButtonUkoncitApp(new QPushButton(ClientArea)), SpeedButtonNavratZFullScreenu(new QToolButton(ClientArea)),
       PanelBtnKeyboard(new QFrame(ClientArea)), SpeedButtonKeyboard(new QToolButton(PanelBtnKeyboard)),
-      PanelExitPass(new TExitPassPanel(ClientArea)), PanelCamera(new QFrame(ClientArea))
+      PanelExitPass(new TExitPassPanel(ClientArea)), PanelCamera(new QFrame(ClientArea)),
+      OfflineBand(new TOfflineBand(ScrollBoxPanel))
 {
     ClientArea->setObjectName(u"ClientArea"_s);
 

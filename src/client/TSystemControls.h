@@ -11,11 +11,13 @@ class QWidget;
 class TExitPassPanel;
 class TFormScrollBox;
 class TMonitor;
+class TOfflineBand;
 
 // The fixed controls of the main window's client area (everything below the
 // menu): the form area with the form panel, the status bar, the close
 // buttons, the button that leaves full screen, the keyboard button, the
-// exit-password panel and the camera panel. Each control's objectName is its
+// exit-password panel, the camera panel and the band over the form area while
+// the server is out of reach. Each control's objectName is its
 // name below. ClientArea, painted black, becomes the window's central widget.
 class TSystemControls final
 {
@@ -46,6 +48,8 @@ public:
     QToolButton* SpeedButtonKeyboard;
     TExitPassPanel* PanelExitPass;
     QFrame* PanelCamera;
+    // Lies over the form area, below the close buttons.
+    TOfflineBand* OfflineBand;
 
 private:
     QLabel* FStatusPanels[4];

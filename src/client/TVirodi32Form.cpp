@@ -10,14 +10,18 @@
 #include "client/TWindowLayout.h"
 #include "client/TWindowResize.h"
 #include "devices/TAudioSoundSink.h"
-#include "devices/TCameraCaptureNone.h"
-#include "devices/TSignPadNone.h"
+#include "devices/TCameraPanel.h"
+#include "devices/TCameraSourceQt.h"
+#include "devices/TSignPad.h"
 #include "devices/TSounds.h"
 #include "devices/TTerminalSerialDevices.h"
 #include "form/TTermForm.h"
 #include "support/TDotazNaAdresuIPForm.h"
+#include "support/TMonitor.h"
 #include "ui/TFormScrollBox.h"
-#include "ui/TVirtualKeyboardNone.h"
+#include "ui/TFormTouchStyle.h"
+#include "ui/TOfflineBand.h"
+#include "ui/TVirtualKeyboardPanels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,6 +96,8 @@ void TVirodi32Form::FillDefaultServices()
 
 void TVirodi32Form::MakeParts()
 {
+    // One style for the application; it makes the form area touch-sized.
+    TFormTouchStyle::Install();
     FControls = std::make_unique<TSystemControls>(this);
     setCentralWidget(FControls->ClientArea);
     // The window takes exactly the size of the form, however small.
@@ -107,7 +113,10 @@ void TVirodi32Form::MakeParts()
     };
     FKeyboard = make(FServices.MakeKeyboard);
     if (!FKeyboard) {
-        FKeyboard = std::make_unique<TVirtualKeyboardNone>();
+        FKeyboard = std::make_unique<TVirtualKeyboardPanels>(
+            FControls->ClientArea, FKeyboardPlacement, FSettings.K_VirtKlavesnice,
+            [this] { return FActions->ActionShowFullScreen->isChecked(); }, [this] { return FLayout->ClientSize(); },
+            [this] { return FLink.TermForm(); });
     }
     FSerialDevices = make(FServices.MakeSerialDevices);
     if (!FSerialDevices) {
@@ -130,11 +139,12 @@ void TVirodi32Form::MakeParts()
     connect(&FStatusFlash, &QTimer::timeout, this, [this] { StatusPanel(3)->setText(FStavText); });
     FSignPad = make(FServices.MakeSignPad);
     if (!FSignPad) {
-        FSignPad = std::make_unique<TSignPadNone>();
+        // The pad maker's library is looked for beside the program only.
+        FSignPad = std::make_unique<TSignPad>(QCoreApplication::applicationDirPath());
     }
     FCamera = make(FServices.MakeCamera, FControls->PanelCamera);
     if (!FCamera) {
-        FCamera = std::make_unique<TCameraCaptureNone>();
+        FCamera = std::make_unique<TCameraPanel>(FControls->PanelCamera, std::make_unique<TCameraSourceQt>());
     }
     FPresentation = make(FServices.MakePresentation, *FControls->ScrollBoxPanel);
     if (!FPresentation) {
@@ -214,6 +224,7 @@ void TVirodi32Form::ConnectActions()
     connect(c.PanelExitPass, &TExitPassPanel::ButtonExitPassZpetClicked, this, &TVirodi32Form::ButtonExitPassZpetClick);
     connect(c.PanelExitPass, &TExitPassPanel::EditDoubleClicked, this,
             [this](QWidget* edit) { FKeyboard->ShowVirtualKeyboard(true, edit); });
+    connect(c.PanelExitPass, &TExitPassPanel::PanelClicked, this, [this] { FKeyboard->PanelFormClick(); });
 
 #ifndef QT_NO_SESSIONMANAGER
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -240,6 +251,19 @@ void TVirodi32Form::ConnectLink()
         UpdateLayout(true);
     });
     connect(&FLink, &TServerLink::ServerRejected, this, [this] { FControls->LabelNepodporovanyZODozuzo->show(); });
+    // While the server is out of reach the stale form lies under a band that
+    // says so; the next form takes it away.
+    TOfflineBand* band = FControls->OfflineBand;
+    connect(&FLink, &TServerLink::StavClientaChanged, band, [band](TStavClienta state) {
+        if (state == scConnect) {
+            band->Connected();
+        } else {
+            band->ConnectionLost();
+        }
+    });
+    connect(&FLink, &TServerLink::ConnectAttempt, band, &TOfflineBand::ConnectAttempt);
+    connect(&FLink, &TServerLink::ShowForm, band, &TOfflineBand::FormArrived);
+    connect(&FLink, &TServerLink::ServerRejected, band, &TOfflineBand::Stop);
     // Closing closes the connection: never from inside the link's read handling.
     connect(&FLink, &TServerLink::ExitClientReceived, this, &QWidget::close, Qt::QueuedConnection);
     connect(&FLink, &TServerLink::FormDefinitionReceived, this, [this] { FResize->FormDefinitionReceived(); });
@@ -262,7 +286,10 @@ void TVirodi32Form::ConnectParts()
             [this](int width, int height) { FLink.SetFormSize(width, height); });
     connect(layout, &TWindowLayout::VirtualKeyboardDue, this,
             [this](bool show) { FKeyboard->ShowVirtualKeyboard(show, nullptr); });
-    connect(layout, &TWindowLayout::LaidOut, this, [this] { FPresentation->BuildFormControls(true); });
+    connect(layout, &TWindowLayout::LaidOut, this, [this] {
+        FControls->OfflineBand->SetMeritko(Meritko());
+        FPresentation->BuildFormControls(true);
+    });
     connect(FResize.get(), &TWindowResize::FormSizeChanged, this, &TVirodi32Form::AnnounceFormSize);
 
     TFormPresentation* presentation = FPresentation.get();
@@ -283,10 +310,9 @@ void TVirodi32Form::ConnectParts()
         ActivatePanel(PanelForm());
         FPresentation->CameraPanelClosed(true, exitParam);
     });
-    connect(FCamera.get(), &TCameraCapture::Cancelled, this, [this] {
-        ActivatePanel(PanelForm());
-        FPresentation->CameraPanelClosed(false, QString());
-    });
+    connect(FCamera.get(), &TCameraCapture::Cancelled, this, [this] { CloseCameraPanel(); });
+    connect(FSignPad.get(), &TSignPadDevice::Error, this,
+            [this](const QString& text) { FServices.ShowError(this, text); });
 
     TSerialDevices* devices = FSerialDevices.get();
     connect(devices, &TSerialDevices::ScanReceived, this, &TVirodi32Form::ScannerInput);
@@ -330,6 +356,11 @@ int TVirodi32Form::Meritko() const
 
 void TVirodi32Form::UpdateLayout(bool centre)
 {
+    // What Qt draws at fixed sizes in the form area (scroll bar, arrows, list
+    // rows) grows with the zoom and the terminal before the area is measured.
+    TFormTouchStyle::SetTouchSize(
+        FControls->ScrollBoxPanel,
+        TFormTouchStyle::TouchSize(Meritko(), GetMonitorPPI(FMonitor), QSize(FSettings.K_Width, FSettings.K_Height)));
     FLayout->UpdateLayout(centre);
 }
 
@@ -392,7 +423,7 @@ void TVirodi32Form::ActionSaveScreenExecute()
 void TVirodi32Form::ActionEscToExitExecute()
 {
     if (CameraPanelEnabled()) {
-        ActivatePanel(PanelForm());
+        CloseCameraPanel();
         return;
     }
     if (isActiveWindow()) {
@@ -401,6 +432,14 @@ void TVirodi32Form::ActionEscToExitExecute()
 }
 
 // --- Panels ---------------------------------------------------------------------------
+
+void TVirodi32Form::CloseCameraPanel()
+{
+    // "Zpět" and Esc alike: back on the form, nothing sent, the camera
+    // button has the focus again.
+    ActivatePanel(PanelForm());
+    FPresentation->CameraPanelClosed(false, QString());
+}
 
 void TVirodi32Form::ActivatePanel(QWidget* panel)
 {

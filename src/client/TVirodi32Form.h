@@ -1,11 +1,11 @@
 #pragma once
 
 #include "client/TClientSettings.h"
-#include "client/TKeyboardPlacement.h"
 #include "client/TShownFormState.h"
 #include "client/TVirodi32FormServices.h"
 #include "form/TScannerDataType.h"
 #include "net/TStavClienta.h"
+#include "ui/TKeyboardPlacement.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -144,6 +144,8 @@ private:
     // (enabled only while the form waits), the camera panel or the
     // exit-password panel.
     void ShowPanelsFor(TFormState state);
+    // Back from the camera panel to the form without a picture.
+    void CloseCameraPanel();
     void UpdateEscAction();
     // The form size changed by rotation or the operator's resizing: lay out,
     // tell the server, and answer with object 0 so that it sends the form

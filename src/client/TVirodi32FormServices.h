@@ -17,9 +17,9 @@ class TVirtualKeyboard;
 
 // What the main window takes from outside: parts that a test replaces, and
 // the dialogs and platform queries. Any member left empty gets the window's
-// default: the real form presenter, the dialogs of the platform, and for the
-// devices and the keyboard the implementations that do nothing and say so in
-// their names.
+// default: the real form presenter and on-screen keyboards, the dialogs of
+// the platform, and for the devices the implementations that do nothing and
+// say so in their names.
 struct TVirodi32FormServices
 {
     // The form presentation on the window's form area.

@@ -2,6 +2,7 @@
 #include "client/TClientSession.h"
 #include "client/TClientSettings.h"
 #include "client/TVirodi32Form.h"
+#include "support/QtTranslations.h"
 #include "support/TDesktopShell.h"
 #include "support/TMemoryPolicy.h"
 #include "support/TProgramSupport.h"
@@ -9,6 +10,7 @@
 #include "support/TTerminationSignal.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -58,11 +60,17 @@ int main(int argc, char** argv)
 {
     const QStringList params = ProgramParameters(argc, argv);
     TMemoryPolicy::ApplyAtStart();
+    if (AsksForVersion(params)) {
+        std::fputs(VersionText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     // The program scales by its own rules; Qt's automatic scaling would count twice.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString(kProgramTitle));
     TMemoryPolicy::ApplyToGui();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/virodi32/virodi32.svg")));
+    InstallQtTranslations(app);
 
     TScreenMonitor monitor;
     TClientSettings settings;

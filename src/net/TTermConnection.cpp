@@ -1,5 +1,7 @@
 #include "net/TTermConnection.h"
 
+#include "net/NetLog.h"
+
 #include "net/NetFrame.h"
 
 #include <QTcpSocket>
@@ -8,6 +10,23 @@
 #include <utility>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QString BreakText(TNetSocketBuffer::TBreak reason)
+{
+    switch (reason) {
+    case TNetSocketBuffer::TBreak::NegativeLength:
+        return u"a frame declared a negative length"_s;
+    case TNetSocketBuffer::TBreak::Overflow:
+        return u"more unframed data than the receive buffer holds"_s;
+    case TNetSocketBuffer::TBreak::None:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
 
 TTermConnection::TTermConnection(QObject* parent) : QObject(parent)
 {
@@ -39,6 +58,7 @@ void TTermConnection::ConnectToServer(const QString& host, int port)
     }
     FHost = host;
     FPort = port;
+    FLog.SetAddress(host, port);
     ReconnectToServer();
     FMainTimer.start();
 }
@@ -87,7 +107,9 @@ void TTermConnection::OpenSocket()
 
     FTimeStampOfLastAttempt = FClock.elapsed();
     ++FConnectAttempts;
+    FLog.AttemptStarted();
     FConnectTimer.start(FConnectTimeout);
+    Q_EMIT ConnectAttempt(FHost, FPort);
     // A failure to start shows up as errorOccurred, which schedules the next attempt.
     FTcpSocket->connectToHost(FHost, quint16(FPort));
 }
@@ -139,6 +161,7 @@ void TTermConnection::SetStavClienta(TStavClienta state)
     if (state == FStavClienta) {
         return;
     }
+    FLog.StateChanged(FStavClienta, state);
     FStavClienta = state;
     const qint64 now = FClock.elapsed();
     if (state == scConnect) {
@@ -222,6 +245,8 @@ void TTermConnection::ClientSocketConnect()
 
 void TTermConnection::ClientSocketDisconnect()
 {
+    // A close by the server and a reset look the same here.
+    FLog.NoteEndReason(u"closed by the server"_s);
     FSocket.FreeSocketBuffer();
     ScheduleReconnect();
 }
@@ -229,14 +254,22 @@ void TTermConnection::ClientSocketDisconnect()
 void TTermConnection::ClientSocketError()
 {
     // Connect failures and broken connections are never shown: the client
-    // keeps trying, and the status bar says so.
+    // keeps trying, and the status bar says so; only the log tells why.
     FConnectTimer.stop();
+    if (FTcpSocket) {
+        if (FStavClienta == scConnect) {
+            FLog.NoteEndReason(FTcpSocket->errorString());
+        } else {
+            FLog.AttemptFailed(FTcpSocket->errorString());
+        }
+    }
     ScheduleReconnect();
 }
 
 void TTermConnection::ConnectTimerTimer()
 {
     if (FTcpSocket && FTcpSocket->state() != QAbstractSocket::ConnectedState) {
+        FLog.AttemptFailed(u"no answer within %1 ms"_s.arg(FConnectTimeout));
         FTcpSocket->abort();
         ScheduleReconnect();
     }
@@ -251,6 +284,11 @@ void TTermConnection::ClientSocketRead()
     if (TNetSocketBuffer* buffer = FSocket.SocketBuffer()) {
         qint64 refused = 0;
         if (buffer->TakeRefused(refused)) {
+            // The administrator learns why a form never came: the server sent more than a terminal takes.
+            qCWarning(lcNet).noquote() << u"message of %1 bytes from %2:%3 refused, more than %4 bytes"_s.arg(refused)
+                                              .arg(FHost)
+                                              .arg(FPort)
+                                              .arg(NetFrame::kMaxBodySize);
             Q_EMIT MessageRefused(refused, RefusedMessageText(refused));
         }
     }
@@ -289,6 +327,7 @@ void TTermConnection::TakeMessages()
     // A stream that cannot be framed any more: every later frame would be
     // misread, so start afresh on a new connection.
     if (const TNetSocketBuffer* buffer = FSocket.SocketBuffer(); buffer && buffer->IsBroken()) {
+        FLog.NoteEndReason(u"broken data stream: "_s + BreakText(buffer->BreakReason()));
         CloseClientSocket(false);
     }
 }
@@ -300,6 +339,7 @@ void TTermConnection::MainTimerTimer()
     }
     const qint64 now = FClock.elapsed();
     if (FStavClienta == scConnect && IsConnected() && now > FTimeStampOfLastReceiveData + FPingTimeOut) {
+        FLog.NoteEndReason(u"nothing received for %1 ms"_s.arg(FPingTimeOut));
         CloseClientSocket(false);
     }
     if (FStavClienta == scConnect && IsConnected() && now >= FTimeStampOfLastPing + FPingTime) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/TConnectionLog.h"
 #include "net/TNetSocket.h"
 #include "net/TStavClienta.h"
 #include "net/TTermMessage.h"
@@ -25,6 +26,10 @@ class QTcpSocket;
 // status text say what is going on. Each attempt gets a socket of its own;
 // the previous one is closed after its queued frames are written, so a last
 // ExitClient still reaches the server.
+//
+// Every change of the state is logged in the "virodi.net" category with the
+// server's address (see TConnectionLog), so that an administrator can tell
+// why a terminal is offline.
 class TTermConnection final : public QObject
 {
     Q_OBJECT
@@ -119,6 +124,8 @@ Q_SIGNALS:
     // A message longer than NetFrame::kMaxBodySize was refused; its bytes are
     // dropped and the connection goes on. statusText tells the operator.
     void MessageRefused(qint64 bodyLength, const QString& statusText);
+    // A connect attempt to host:port starts (the first one and every retry).
+    void ConnectAttempt(const QString& host, int port);
 
 private:
     void OpenSocket();
@@ -139,6 +146,7 @@ private:
     quint64 FGeneration = 0; // advances with every socket, so stale work stops
 
     TStavClienta FStavClienta = scNic;
+    TConnectionLog FLog;
     QString FInstanceName;
     int FIDTerm = 0;
     int FSendFormPacketID = 0;

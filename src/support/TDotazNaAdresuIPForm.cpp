@@ -36,7 +36,8 @@ TDotazNaAdresuIPForm::TDotazNaAdresuIPForm(QWidget* parent)
     RxCalcEditPort->setObjectName(u"RxCalcEditPort"_s);
     RxCalcEditPort->setGeometry(196, 26, 91, 24);
     RxCalcEditPort->setRange(0, MaxPort);
-    RxCalcEditPort->setGroupSeparatorShown(true);
+    // A port is a number to read off, not an amount: 22425, never "22 425".
+    RxCalcEditPort->setGroupSeparatorShown(false);
     RxCalcEditPort->setButtonSymbols(QAbstractSpinBox::NoButtons);
     RxCalcEditPort->setAlignment(Qt::AlignRight);
     FLabel2->setBuddy(RxCalcEditPort);

@@ -6,13 +6,16 @@
 #include "form/TTFEdit.h"
 #include "form/TTFHotKey.h"
 #include "form/TTermForm.h"
+#include "ui/TCheckboxEx.h"
 #include "ui/TFormBuilder.h"
 #include "ui/TMyListView.h"
 #include "ui/TVirtualKeys.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QKeyEvent>
 
 using namespace TVirtualKeys;
@@ -50,6 +53,17 @@ bool TAppMessageHook::eventFilter(QObject* aWatched, QEvent* aEvent)
     if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || FRewriting || !aWatched->isWidgetType()) {
         return false;
     }
+    auto* key = static_cast<QKeyEvent*>(aEvent);
+    // An open list takes Esc, whichever widget the window system hands the
+    // key to first: it closes the list, and the form neither answers Esc
+    // nor presses a button whose hot key is Esc.
+    if (key->key() == Qt::Key_Escape && QApplication::activePopupWidget()) {
+        if (type == QEvent::ShortcutOverride) {
+            key->accept();
+            return true;
+        }
+        return false;
+    }
     // The focused widget's stage only: not the window's stage before it, not
     // the parents the key travels to when the widget leaves it.
     auto* widget = static_cast<QWidget*>(aWatched);
@@ -57,7 +71,9 @@ bool TAppMessageHook::eventFilter(QObject* aWatched, QEvent* aEvent)
     if (focus ? widget != focus : !widget->isWindow()) {
         return false;
     }
-    auto* key = static_cast<QKeyEvent*>(aEvent);
+    if (WindowKey(key, type == QEvent::ShortcutOverride)) {
+        return true;
+    }
     const TDecision decision = Decide(*key, focus);
     if (type == QEvent::ShortcutOverride) {
         // The key press itself follows and is handled below.
@@ -73,17 +89,78 @@ bool TAppMessageHook::eventFilter(QObject* aWatched, QEvent* aEvent)
     case hkFormAction:
         Q_EMIT FormAction(decision.ExitObjID);
         return true;
-    case hkEnterAsTab: {
-        // The control gets Tab in place of Enter and moves the focus on as
-        // Tab does; the Enter itself goes no further (no default button).
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        FRewriting = true;
-        QCoreApplication::sendEvent(widget, &tab);
-        FRewriting = false;
+    case hkEnterAsTab:
+    case hkFocusNext:
+        // The Enter (or Tab) itself goes no further: no default button, no
+        // next field of a date picker.
+        MoveFocus(FBuilder.FormControlAt(focus), true);
+        return true;
+    case hkFocusPrev:
+        MoveFocus(FBuilder.FormControlAt(focus), false);
         return true;
     }
-    }
     return false;
+}
+
+bool TAppMessageHook::WindowKey(QKeyEvent* aKey, bool aOverride)
+{
+    if (!FMainWindow || !FMainWindow->isActiveWindow()) {
+        return false;
+    }
+    QAction* action = KeypadShortcut(*aKey);
+    if (!action && !TypingKeypadKey(*aKey)) {
+        return false;
+    }
+    if (aOverride) {
+        // The press comes next; Qt's own short-cut map must not act on it too
+        // (where it does match the keypad, it would zoom twice).
+        aKey->accept();
+        return true;
+    }
+    if (action && action->isEnabled()) {
+        action->trigger();
+    }
+    return true;
+}
+
+QAction* TAppMessageHook::KeypadShortcut(const QKeyEvent& aEvent) const
+{
+    const Qt::KeyboardModifiers modifiers = aEvent.modifiers();
+    if (!FMainWindow || !modifiers.testFlag(Qt::KeypadModifier) || !modifiers.testFlag(Qt::ControlModifier)) {
+        return nullptr;
+    }
+    const QKeySequence sequence(aEvent.keyCombination());
+    const QList<QAction*> actions = FMainWindow->actions();
+    for (QAction* action : actions) {
+        if (action->shortcuts().contains(sequence)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+bool TAppMessageHook::TypingKeypadKey(const QKeyEvent& aEvent)
+{
+    const Qt::KeyboardModifiers modifiers = aEvent.modifiers();
+    // Ctrl+Alt is AltGr on many layouts, which types on purpose.
+    return modifiers.testFlag(Qt::KeypadModifier) && modifiers.testFlag(Qt::ControlModifier) &&
+           !modifiers.testFlag(Qt::AltModifier) && !aEvent.text().isEmpty() && aEvent.text().at(0).isPrint();
+}
+
+void TAppMessageHook::MoveFocus(QWidget* aControl, bool aNext)
+{
+    QWidget* panel = aControl ? aControl->parentWidget() : nullptr;
+    if (!panel) {
+        return;
+    }
+    // Tab handed to the form panel moves the focus on from the focused
+    // control through the window's tab chain, as Tab does on any plain
+    // widget (and the scroll box brings the new control into view); handed
+    // to the control itself, a date picker would take it for its next field.
+    QKeyEvent tab(QEvent::KeyPress, aNext ? Qt::Key_Tab : Qt::Key_Backtab, aNext ? Qt::NoModifier : Qt::ShiftModifier);
+    FRewriting = true;
+    QCoreApplication::sendEvent(panel, &tab);
+    FRewriting = false;
 }
 
 TAppMessageHook::TDecision TAppMessageHook::Decide(const QKeyEvent& aEvent, QWidget* aFocus) const
@@ -108,7 +185,7 @@ TAppMessageHook::TDecision TAppMessageHook::Decide(const QKeyEvent& aEvent, QWid
     if (vk == VK_RETURN && !shift && !alt) {
         return FocusedControlEnter(aFocus, ctrl);
     }
-    return {};
+    return DialogKey(aFocus, aEvent);
 }
 
 int TAppMessageHook::HotKeyObject(int aVirtualKey) const
@@ -166,6 +243,40 @@ TAppMessageHook::TDecision TAppMessageHook::FocusedControlEnter(QWidget* aFocus,
         const auto* box = qobject_cast<const QComboBox*>(control);
         if (box && !box->view()->isVisible()) {
             return {hkEnterAsTab, 0};
+        }
+    }
+    return {};
+}
+
+TAppMessageHook::TDecision TAppMessageHook::DialogKey(QWidget* aFocus, const QKeyEvent& aEvent) const
+{
+    QWidget* control = FBuilder.FormControlAt(aFocus);
+    if (!control || !control->isEnabled()) {
+        return {};
+    }
+    const Qt::KeyboardModifiers modifiers = aEvent.modifiers() & ~Qt::KeypadModifier;
+    const int key = aEvent.key();
+    const bool tab = key == Qt::Key_Tab && modifiers == Qt::NoModifier;
+    const bool backTab = key == Qt::Key_Backtab || (key == Qt::Key_Tab && modifiers == Qt::ShiftModifier);
+    // A date or time picker would walk through its fields.
+    if (qobject_cast<QDateTimeEdit*>(control)) {
+        if (tab) {
+            return {hkFocusNext, 0};
+        }
+        if (backTab) {
+            return {hkFocusPrev, 0};
+        }
+    }
+    if (qobject_cast<TCheckboxEx*>(control) && modifiers == Qt::NoModifier) {
+        switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            return {hkFocusPrev, 0};
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            return {hkFocusNext, 0};
+        default:
+            break;
         }
     }
     return {};

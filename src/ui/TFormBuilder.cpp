@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -195,6 +196,15 @@ bool TFormBuilder::eventFilter(QObject* aWatched, QEvent* aEvent)
 {
     if (aWatched == FPanelForm && aEvent->type() == QEvent::KeyPress) {
         return HandleDialogKey(static_cast<QKeyEvent*>(aEvent));
+    }
+    if (aWatched == FPanelForm && aEvent->type() == QEvent::MouseButtonRelease) {
+        // A click on a control that passes it on arrives here too: only the
+        // panel's free area counts.
+        const auto* mouse = static_cast<QMouseEvent*>(aEvent);
+        const QPoint pos = mouse->position().toPoint();
+        if (mouse->button() == Qt::LeftButton && FPanelForm->rect().contains(pos) && !FPanelForm->childAt(pos)) {
+            Q_EMIT PanelFormClicked();
+        }
     }
     return false;
 }

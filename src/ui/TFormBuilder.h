@@ -125,6 +125,8 @@ Q_SIGNALS:
     void ActivatePanelDue();
     // A build or re-layout has ended and painting is on again.
     void FormBuilt(bool aOnlyRelayout);
+    // A click on the bare form panel, not on a control (PanelFormClick).
+    void PanelFormClicked();
 
 protected:
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;

@@ -91,6 +91,7 @@ void TFormChart::BuildSeries()
         bars->attachAxis(FValueAxis);
         FSeries = bars;
         connect(c, &QChart::plotAreaChanged, this, &TFormChart::FitValueAxisTicks);
+        connect(c, &QChart::plotAreaChanged, this, &TFormChart::FitPointLabels);
         return;
     }
     FKind = tgPie;
@@ -173,6 +174,7 @@ void TFormChart::FillPoints(const TTFChart& aSource)
     FCategoryAxis->append(UniqueCategories(FPoints));
     bars->setLabelsVisible(FPointLabelsVisible);
     UpdateValueRange();
+    FitPointLabels();
 }
 
 void TFormChart::UpdateValueRange()
@@ -188,15 +190,15 @@ void TFormChart::UpdateValueRange()
     }
     if (FFixedMaximum > 0) {
         FValueAxis->setRange(low, FFixedMaximum);
-        FitValueAxisTicks();
-        return;
+    } else {
+        if (!(high > low)) {
+            high = low + 1;
+        }
+        FValueAxis->setRange(low, high);
+        FValueAxis->applyNiceNumbers();
     }
-    if (!(high > low)) {
-        high = low + 1;
-    }
-    FValueAxis->setRange(low, high);
-    FValueAxis->applyNiceNumbers();
     FitValueAxisTicks();
+    FitPointLabels();
 }
 
 namespace {
@@ -284,9 +286,103 @@ void TFormChart::UpdatePointLabels()
     } else if (auto* bars = qobject_cast<QAbstractBarSeries*>(FSeries)) {
         for (QBarSet* set : bars->barSets()) {
             set->setLabelFont(FPointLabelFont);
-            set->setLabelColor(FTextColor);
+        }
+        FitPointLabels();
+    }
+}
+
+QRectF TFormChart::BarRect(int aIndex) const
+{
+    const auto* bars = qobject_cast<const QAbstractBarSeries*>(FSeries);
+    const double value = FPoints.at(aIndex).second;
+    // The bar runs from zero to its value in its own category, and takes the
+    // series' share of the category's width.
+    if (FKind == tgVerticalBar) {
+        const QPointF base = chart()->mapToPosition(QPointF(aIndex, 0), FSeries);
+        const QPointF end = chart()->mapToPosition(QPointF(aIndex, value), FSeries);
+        const qreal category = chart()->mapToPosition(QPointF(aIndex + 1, 0), FSeries).x() - base.x();
+        const qreal width = std::abs(category) * bars->barWidth();
+        return QRectF(QPointF(base.x() - width / 2, base.y()), QPointF(base.x() + width / 2, end.y())).normalized();
+    }
+    const QPointF base = chart()->mapToPosition(QPointF(0, aIndex), FSeries);
+    const QPointF end = chart()->mapToPosition(QPointF(value, aIndex), FSeries);
+    const qreal category = chart()->mapToPosition(QPointF(0, aIndex + 1), FSeries).y() - base.y();
+    const qreal height = std::abs(category) * bars->barWidth();
+    return QRectF(QPointF(base.x(), base.y() - height / 2), QPointF(end.x(), base.y() + height / 2)).normalized();
+}
+
+void TFormChart::FitPointLabels()
+{
+    auto* bars = qobject_cast<QAbstractBarSeries*>(FSeries);
+    if (!bars) {
+        return;
+    }
+    const QList<QBarSet*> sets = bars->barSets();
+    const qsizetype count = std::min(sets.size(), FPoints.size());
+    FLabelFits = QList<bool>(count, false);
+    // Before the first layout there are no bars to measure: nothing shows.
+    const bool laidOut = !chart()->plotArea().isEmpty() && count > 0;
+    const QFontMetricsF metrics(FPointLabelFont);
+    // A label keeps a little air to the bar's end and to its neighbours.
+    constexpr qreal kPadding = 2;
+    const bool vertical = FKind == tgVerticalBar;
+    // The room across a bar: its category, up to the neighbours' categories.
+    qreal pitch = 0;
+    if (laidOut) {
+        const QPointF first = chart()->mapToPosition(QPointF(0, 0), FSeries);
+        const QPointF second = chart()->mapToPosition(vertical ? QPointF(1, 0) : QPointF(0, 1), FSeries);
+        pitch = std::abs(vertical ? second.x() - first.x() : second.y() - first.y()) - kPadding;
+    }
+    // Along: the text's length against the bar's length (value direction),
+    // its height against the room across. Level: the other way round for
+    // vertical bars.
+    auto fits = [&](qsizetype i, bool aAlong) {
+        const QString text = QString::number(FPoints.at(i).second);
+        const qreal length = metrics.horizontalAdvance(text) + 2 * kPadding;
+        const qreal height = metrics.height();
+        const QRectF bar = BarRect(int(i));
+        const qreal barLength = vertical ? bar.height() : bar.width();
+        return (aAlong || !vertical) ? length <= barLength && height <= pitch
+                                     : height + kPadding <= barLength && length <= pitch;
+    };
+    // Vertical bars keep level labels while every one fits level; otherwise
+    // all turn to run along their bars, as one chart reads best with one
+    // direction of text.
+    bool along = false;
+    for (qsizetype i = 0; i < count && laidOut && vertical; ++i) {
+        if (FPoints.at(i).second != 0 && !fits(i, false)) {
+            along = true;
         }
     }
+    for (qsizetype i = 0; i < count && laidOut; ++i) {
+        FLabelFits[i] = fits(i, along);
+    }
+    const qreal angle = along ? -90 : 0;
+    if (bars->labelsAngle() != angle) {
+        bars->setLabelsAngle(angle);
+    }
+    for (qsizetype i = 0; i < count; ++i) {
+        // A label that does not fit is drawn in no colour at all: each point
+        // is a set of its own, but only the series switches labels on and off.
+        const QColor colour = FLabelFits.at(i) ? FTextColor : QColor(Qt::transparent);
+        if (sets.at(i)->labelColor() != colour) {
+            sets.at(i)->setLabelColor(colour);
+        }
+    }
+}
+
+bool TFormChart::PointLabelShown(int aIndex) const
+{
+    if (FKind == tgPie) {
+        return FPointLabelsVisible;
+    }
+    return FPointLabelsVisible && aIndex >= 0 && aIndex < FLabelFits.size() && FLabelFits.at(aIndex);
+}
+
+qreal TFormChart::PointLabelAngle() const
+{
+    const auto* bars = qobject_cast<const QAbstractBarSeries*>(FSeries);
+    return bars ? bars->labelsAngle() : 0;
 }
 
 void TFormChart::ApplyTextParam(const TTxtParam& TextX)
@@ -325,6 +421,9 @@ void TFormChart::SetLegendAndAxisPointSize(int aPoints)
             axis->setLabelsFont(font);
         }
     }
+    // Larger labels need more room: fewer ticks, and value labels checked again.
+    FitValueAxisTicks();
+    FitPointLabels();
 }
 
 void TFormChart::SetPointLabelPointSize(int aPoints)

@@ -23,7 +23,10 @@ class TTxtParam;
 // to a fixed maximum when one is given, else to a maximum that follows the
 // data. Axis labels are always drawn whole; the value axis has only as many
 // ticks as labels fit along it, so that a terminal's small chart stays
-// readable.
+// readable. A bar's value label is drawn inside the bar's end and only where
+// it fits there whole: vertical bars too narrow for their labels turn them
+// to run along the bar, and a label that fits neither way is left out
+// rather than spilling over its neighbours or the axis.
 class TFormChart final : public QChartView
 {
     Q_OBJECT
@@ -60,6 +63,10 @@ public:
 
     // The points of the chart as shown: label and value of each, in order.
     QList<QPair<QString, double>> Points() const;
+    // Bars: whether point aIndex shows its value label (labels on), and the
+    // angle all of them are drawn at (0 or -90 degrees).
+    bool PointLabelShown(int aIndex) const;
+    qreal PointLabelAngle() const;
 
 private:
     void BuildSeries();
@@ -70,6 +77,10 @@ private:
     void SetPointLabelFont(const QFont& aFont);
     // The point labels take FPointLabelFont and FTextColor.
     void UpdatePointLabels();
+    // Bars: the labels' angle and which of them fit inside their bars.
+    void FitPointLabels();
+    // The bar of point aIndex in the chart's scene.
+    QRectF BarRect(int aIndex) const;
 
     TTypGrafu FKind;
     QAbstractSeries* FSeries = nullptr;
@@ -80,4 +91,6 @@ private:
     QFont FPointLabelFont;
     QColor FTextColor{Qt::black};
     bool FPointLabelsVisible = true;
+    // Bars whose value label fits (one per point).
+    QList<bool> FLabelFits;
 };

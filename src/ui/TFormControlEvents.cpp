@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPlainTextEdit>
 
 namespace {
@@ -45,6 +46,17 @@ bool TFormControlEvents::eventFilter(QObject* aWatched, QEvent* aEvent)
         return false;
     }
     QWidget* control = OwnerControl(widget);
+    // The window losing the focus (another window, a message box), a popup
+    // opening over the control or the form freezing around it for its answer
+    // is not the focus leaving it for another control: the operator is still
+    // in that box.
+    if (type == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(aEvent)->reason();
+        const bool formFrozen = control && !control->isEnabled() && !control->testAttribute(Qt::WA_ForceDisabled);
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || formFrozen) {
+            return false;
+        }
+    }
     switch (TFormControlRegistry::ControlKind(control)) {
     case fckEdit:
         if (type == QEvent::MouseButtonDblClick) {
@@ -70,8 +82,10 @@ bool TFormControlEvents::eventFilter(QObject* aWatched, QEvent* aEvent)
                 TFormTypeEdit::DatePickerDropDown(picker);
             } else if (widget == control && (type == QEvent::MouseButtonPress || type == QEvent::KeyPress) &&
                        !picker->property(kDropDownHooked).toBool()) {
-                // The drop-down is made on first use: watch it from then on.
+                // The drop-down is made on first use: watch it from then on,
+                // sized for a finger before it is placed.
                 picker->setProperty(kDropDownHooked, true);
+                TFormTypeEdit::FitCalendar(picker);
                 picker->calendarWidget()->window()->installEventFilter(this);
             }
         }

@@ -1,37 +1,17 @@
 #include "ui/TFormKeypad.h"
 
 #include "form/TTFKeyboard.h"
+#include "ui/KeyInjection.h"
 
-#include <QApplication>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QToolButton>
-#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr const char* kKeypadProperty = "virodiKeypadButton";
-
-// Delivers a key press as the window system would: to the top-level window,
-// which hands it to its focus widget after the application's key hook has
-// seen it. A widget outside any shown window gets the event directly.
-void InjectKeyPress(int aKey, Qt::KeyboardModifiers aModifiers, const QString& aText)
-{
-    QWidget* target = QApplication::focusWidget();
-    if (!target) {
-        return;
-    }
-    QKeyEvent event(QEvent::KeyPress, aKey, aModifiers, aText);
-    QWindow* window = target->window()->windowHandle();
-    if (window && window->isVisible()) {
-        QCoreApplication::sendEvent(window, &event);
-    } else {
-        QCoreApplication::sendEvent(target, &event);
-    }
-}
 
 } // namespace
 
@@ -78,11 +58,12 @@ void TFormKeypad::KeypadButtonClick(QObject* Sender)
     const QChar first = button->text().at(0);
     if (first == u',' || first == u'.') {
         const QString decimal = QLocale::system().decimalPoint();
-        InjectKeyPress(decimal == u","_s ? Qt::Key_Comma : Qt::Key_Period, Qt::KeypadModifier, decimal);
+        SendKeyToFocus(QEvent::KeyPress, decimal == u","_s ? Qt::Key_Comma : Qt::Key_Period, Qt::KeypadModifier,
+                       decimal);
     } else if (first >= u'0' && first <= u'9') {
-        InjectKeyPress(Qt::Key_0 + (first.unicode() - u'0'), Qt::KeypadModifier, QString(first));
+        SendKeyToFocus(QEvent::KeyPress, Qt::Key_0 + (first.unicode() - u'0'), Qt::KeypadModifier, QString(first));
     } else if (first == u'<') {
-        InjectKeyPress(Qt::Key_Backspace, Qt::NoModifier, QString());
+        SendKeyToFocus(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString());
     }
 }
 

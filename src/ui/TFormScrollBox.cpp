@@ -20,6 +20,10 @@ TFormScrollBox::TFormScrollBox(QWidget* parent) : QScrollArea(parent), FPanelFor
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidgetResizable(false);
+    // A tap on the bare form leaves the focus in the box being typed into
+    // (with the on-screen keyboard open for it), and Tab never stops on the
+    // area itself.
+    setFocusPolicy(Qt::NoFocus);
 
     FPanelForm->setObjectName(u"PanelForm"_s);
     FPanelForm->setAutoFillBackground(true);

@@ -3,12 +3,18 @@
 #include "net/TDateTime.h"
 #include "ui/BarvaColor.h"
 #include "ui/TFormControlEvents.h"
+#include "ui/TFormTouchStyle.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScreen>
+#include <QTableView>
 #include <QTimeEdit>
+#include <QToolButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -99,6 +105,30 @@ void TFormTypeEdit::StoreControl(QWidget& aControl, TTFEdit& aEdit) const
     }
 }
 
+void TFormTypeEdit::FitCalendar(QDateEdit* aPicker)
+{
+    QCalendarWidget* calendar = aPicker ? aPicker->calendarWidget() : nullptr;
+    const int touch = TFormTouchStyle::TouchSizeOf(aPicker);
+    if (!calendar || touch <= 0) {
+        return;
+    }
+    // A terminal's calendar is as wide as its screen: the week numbers go.
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // The month arrows and the month and year buttons of the top bar.
+    const QList<QToolButton*> buttons = calendar->findChildren<QToolButton*>();
+    for (QToolButton* button : buttons) {
+        button->setMinimumSize(touch, touch);
+        button->setIconSize(QSize(touch / 2, touch / 2));
+    }
+    // Seven days across; six weeks and the row of day names down, which the
+    // calendar gives equal heights, under the bar with the month buttons.
+    const auto* days = calendar->findChild<QTableView*>();
+    const auto* bar = calendar->findChild<QWidget*>(u"qt_calendar_navigationbar"_s);
+    const int frame = days ? 2 * days->frameWidth() : 0;
+    const int barHeight = bar ? std::max(touch, bar->sizeHint().height()) : touch;
+    calendar->setMinimumSize(7 * touch + frame, barHeight + 7 * touch + frame);
+}
+
 void TFormTypeEdit::DatePickerDropDown(QDateEdit* Sender)
 {
     QCalendarWidget* calendar = Sender ? Sender->calendarWidget() : nullptr;
@@ -109,5 +139,15 @@ void TFormTypeEdit::DatePickerDropDown(QDateEdit* Sender)
     if (dropDown == Sender->window()) {
         return; // not in its drop-down (yet)
     }
-    dropDown->resize(calendar->minimumSizeHint() + QSize(10, 10));
+    FitCalendar(Sender);
+    QRect bounds(dropDown->pos(), calendar->minimumSizeHint().expandedTo(calendar->minimumSize()) + QSize(10, 10));
+    // Grown past the screen's edge, it moves back onto the screen.
+    if (const QScreen* screen = Sender->screen()) {
+        const QRect available = screen->availableGeometry();
+        bounds.moveRight(std::min(bounds.right(), available.right()));
+        bounds.moveBottom(std::min(bounds.bottom(), available.bottom()));
+        bounds.moveLeft(std::max(bounds.left(), available.left()));
+        bounds.moveTop(std::max(bounds.top(), available.top()));
+    }
+    dropDown->setGeometry(bounds);
 }

@@ -18,8 +18,13 @@ public:
     TFormControlKind Kind(const TTFObject& aObj) const override;
 
     // Sizes a date picker's calendar drop-down to the calendar's minimum size
-    // plus 10 pixels each way, keeping its position.
+    // plus 10 pixels each way, keeping its position as far as the screen
+    // lets it.
     static void DatePickerDropDown(QDateEdit* Sender);
+    // In a touch-sized form area the calendar is one for fingers: every day
+    // and the month buttons at least one touch size, no week numbers. Made
+    // (and sized) when first needed, before its drop-down is placed.
+    static void FitCalendar(QDateEdit* aPicker);
 
 protected:
     QWidget* CreateControl(TTFEdit& aEdit, TFormBuildContext& aContext) const override;

@@ -13,6 +13,9 @@ QWidget* TFormTypeMemo::CreateControl(TTFMemo& aMemo, TFormBuildContext& aContex
     RefreshControl(*control, aMemo, aContext);
     control->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     control->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab moves on, as from any other control of the form; a tab character
+    // would travel to the server in the memo's text.
+    control->setTabChangesFocus(true);
     control->setPlainText(MemoLines(aMemo.Text()));
     if (aContext.Events) {
         aContext.Events->Watch(control);

@@ -3,6 +3,7 @@
 #include "ui/TMyListView.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -11,7 +12,9 @@
 TFormWheelScroll::TFormWheelScroll(QScrollArea* aScrollBoxPanel, QWidget* aPanelForm, QObject* aParent)
     : QObject(aParent), FScrollBoxPanel(aScrollBoxPanel), FPanelForm(aPanelForm)
 {
-    FScrollBoxPanel->viewport()->installEventFilter(this);
+    // The application's filter sees a wheel event before the control under
+    // the pointer does (a spin box would step its value).
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 int TFormWheelScroll::WheelStep()
@@ -38,8 +41,7 @@ bool TFormWheelScroll::ScrollBoxPanelMouseWheel(const QPoint& aGlobalPos, int aW
     if (!FPanelForm || !FScrollBoxPanel) {
         return false;
     }
-    QWidget* control = ControlAtPos(FPanelForm->mapFromGlobal(aGlobalPos));
-    if (qobject_cast<TMyListView*>(control) || qobject_cast<QComboBox*>(control)) {
+    if (TakesWheel(ControlAtPos(FPanelForm->mapFromGlobal(aGlobalPos)))) {
         return false;
     }
     QScrollBar* bar = FScrollBoxPanel->verticalScrollBar();
@@ -47,15 +49,48 @@ bool TFormWheelScroll::ScrollBoxPanelMouseWheel(const QPoint& aGlobalPos, int aW
     return true;
 }
 
+bool TFormWheelScroll::TakesWheel(const QWidget* aControl)
+{
+    if (qobject_cast<const TMyListView*>(aControl)) {
+        return true;
+    }
+    const auto* combo = qobject_cast<const QComboBox*>(aControl);
+    return combo && combo->hasFocus();
+}
+
 bool TFormWheelScroll::eventFilter(QObject* aWatched, QEvent* aEvent)
 {
-    if (aEvent->type() != QEvent::Wheel || !FScrollBoxPanel || aWatched != FScrollBoxPanel->viewport()) {
+    if (aEvent->type() == QEvent::ChildPolished && aWatched == FPanelForm) {
+        // Qt gives the focus to a spin box or combo box the wheel turns over
+        // before anyone sees the wheel event: on a form the wheel never moves
+        // the focus, so no control asks for it.
+        auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(aEvent)->child());
+        if (child && child->focusPolicy() == Qt::WheelFocus) {
+            child->setFocusPolicy(Qt::StrongFocus);
+        }
+        return false;
+    }
+    if (aEvent->type() != QEvent::Wheel || !FScrollBoxPanel || !FPanelForm || !aWatched->isWidgetType()) {
+        return false;
+    }
+    auto* widget = static_cast<QWidget*>(aWatched);
+    QWidget* viewport = FScrollBoxPanel->viewport();
+    // The form panel and its controls, not a popup of theirs (a combo box's
+    // open list scrolls itself), and the viewport the panel lies in.
+    const bool onPanel = widget == FPanelForm || FPanelForm->isAncestorOf(widget);
+    if (!onPanel && widget != viewport) {
         return false;
     }
     const auto* wheel = static_cast<QWheelEvent*>(aEvent);
+    const QPoint global = wheel->globalPosition().toPoint();
+    if (onPanel && TakesWheel(ControlAtPos(FPanelForm->mapFromGlobal(global)))) {
+        // The control's own, and where it leaves the event, nobody's: the
+        // viewport below swallows it.
+        return false;
+    }
     // A sideways wheel has nothing to scroll: the form is never wider than its area.
     if (wheel->angleDelta().y() != 0) {
-        ScrollBoxPanelMouseWheel(wheel->globalPosition().toPoint(), wheel->angleDelta().y());
+        ScrollBoxPanelMouseWheel(global, wheel->angleDelta().y());
     }
     return true;
 }

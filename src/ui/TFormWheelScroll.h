@@ -9,13 +9,17 @@ class QWidget;
 
 // Scrolls the form area with the mouse wheel (ScrollBoxPanelMouseWheel): one
 // fixed step of 3 x the system's wheel scroll lines, in pixels, per wheel
-// event, whatever the size of its delta. Over a list view or a combo box the
-// form stays put, so that the control scrolls itself; a wheel event such a
-// control leaves (a list at its end) does not scroll the form either.
+// event, whatever the size of its delta.
 //
-// It watches the scroll box's viewport, where every wheel event on the form
-// panel ends up that no control took, in place of the scroll box's own
-// scrolling.
+// Only two kinds of control take the wheel themselves: list views and the
+// combo box that has the focus. Over them the form stays put, also when the
+// control leaves the event (a list at its end). Over anything else the form
+// scrolls, and the control under the pointer never sees the wheel: a date
+// or time picker the operator scrolls across keeps its day and hour, and a
+// blank date stays blank. The wheel never moves the focus either.
+//
+// It watches the wheel events of the whole application and acts on those
+// that reach the form panel, its controls or the scroll box's viewport.
 class TFormWheelScroll final : public QObject
 {
     Q_OBJECT
@@ -33,6 +37,8 @@ public:
     // The enabled and shown control lying directly on the form panel at
     // aPos (panel coordinates), the topmost one; null over the bare panel.
     QWidget* ControlAtPos(const QPoint& aPos) const;
+    // A list view, or a combo box with the focus.
+    static bool TakesWheel(const QWidget* aControl);
 
 protected:
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;

@@ -232,6 +232,10 @@ void TMyListView::showEvent(QShowEvent* aEvent)
 
 void TMyListView::FontChanged()
 {
+    // The column headers speak in the list's font, at the list's size. Set on
+    // the header itself: otherwise it keeps the font it was made with when the
+    // list's font changes while a form is being built.
+    horizontalHeader()->setFont(font());
     FSysFont = font();
     FSysFont.setBold(false);
     FSysFont.setItalic(false);

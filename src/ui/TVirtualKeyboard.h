@@ -22,6 +22,8 @@ public:
     virtual void ShowVirtualKeyboard(bool Show, QWidget* Control) = 0;
     // The keyboard button of full-screen mode.
     virtual void SpeedButtonKeyboardClick() = 0;
+    // A click on the bare form panel or exit-password panel (not on a control).
+    virtual void PanelFormClick() = 0;
 
     // A form's edit box or memo was double-clicked, got or lost the focus.
     virtual void EditDblClick(QWidget* Sender) = 0;

@@ -8,6 +8,7 @@ class TVirtualKeyboardNone final : public TVirtualKeyboard
 public:
     void ShowVirtualKeyboard(bool, QWidget*) override {}
     void SpeedButtonKeyboardClick() override {}
+    void PanelFormClick() override {}
     void EditDblClick(QWidget*) override {}
     void EditEnter(QWidget*) override {}
     void EditExit(QWidget*) override {}

@@ -1,9 +1,8 @@
 #pragma once
 
-// Readable gtest failures for the client's settings records.
+// Readable gtest failures for the client's settings record.
 
 #include "client/TClientSettings.h"
-#include "client/TKeyboardPlacement.h"
 
 #include <ostream>
 
@@ -20,10 +19,4 @@ inline void PrintTo(const TClientSettings& s, std::ostream* os)
         << s.K_BaudRateUserChip << " ComData=" << q(s.K_ComData) << '@' << s.K_BaudRateComData
         << " ComReopen=" << s.K_ComReopen << " Zvuk=" << s.K_Zvuk << " WedgePrefix=" << q(s.K_WedgePrefix)
         << " PrevzitRozmer=" << s.FPrevzitRozmerOknaZeServeru << '}';
-}
-
-inline void PrintTo(const TKeyboardPanelPlacement& p, std::ostream* os)
-{
-    *os << '(' << p.Left << ", " << p.Top << ' ' << p.Width << 'x' << p.Height
-        << (p.FPrvniZobrazeni ? " not shown yet)" : " shown)");
 }

@@ -1,6 +1,7 @@
 #include "client/TClientSession.h"
 
 #include "common/QtPrinters.h"
+#include "common/TLogCapture.h"
 #include "common/TTestPeer.h"
 
 #include "form/TTFObject.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -233,16 +235,18 @@ TEST(TClientSessionTest, InitClientVersionRules)
         std::optional<int> verze;
         std::optional<int> podVerze;
         bool accepted;
+        QString logged; // the version as the log gives it
     };
     const TCase cases[] = {
-        {"5.0", 5, 0, true},
-        {"12.27", 12, 27, true},
-        {"5 without sub-version", 5, std::nullopt, false},
-        {"4.99", 4, 99, false},
-        {"no version", std::nullopt, std::nullopt, false},
+        {"5.0", 5, 0, true, {}},
+        {"12.27", 12, 27, true, {}},
+        {"5 without sub-version", 5, std::nullopt, false, u"5"_s},
+        {"4.99", 4, 99, false, u"4.99"_s},
+        {"no version", std::nullopt, std::nullopt, false, u"none"_s},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
+        const TLogCapture log;
         TSessionRig rig;
         rig.FSession->ConnectToServer(u"127.0.0.1"_s, rig.FPeer.Port());
         ASSERT_TRUE(rig.FPeer.WaitForMessage(mtStartClient));
@@ -270,6 +274,13 @@ TEST(TClientSessionTest, InitClientVersionRules)
             EXPECT_EQ(shown.count(), 0);
             EXPECT_EQ(rig.FSession->Connection().ConnectAttempts(), 1) << "no new connection";
             EXPECT_EQ(rig.FSession->Connection().PingTime(), TTermConnection::kDefaultPingTime);
+            const QList<TLogCapture::TLine> lines = log.Lines(u"virodi.net");
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const TLogCapture::TLine& l) {
+                return l.Type == QtWarningMsg &&
+                       l.Text.startsWith(u"server 127.0.0.1:%1 announced version %2; this terminal needs 5.0 or newer"_s
+                                             .arg(rig.FPeer.Port())
+                                             .arg(c.logged));
+            })) << log.Dump();
         }
     }
 }
@@ -450,6 +461,7 @@ TEST(TClientSessionTest, ErrorsAreReportedAndTheRestIsStillHandled)
 {
     TSessionRig rig;
     ASSERT_TRUE(rig.Start());
+    const TLogCapture log;
     QSignalSpy errors(rig.FSession.get(), &TServerLink::ErrorOccurred);
     QSignalSpy shown(rig.FSession.get(), &TServerLink::ShowForm);
     QSignalSpy refreshed(rig.FSession.get(), &TServerLink::RefreshForm);
@@ -465,6 +477,13 @@ TEST(TClientSessionTest, ErrorsAreReportedAndTheRestIsStillHandled)
     ASSERT_TRUE(QTest::qWaitFor([&] { return errors.count() == 2; }, kWaitMs));
     EXPECT_TRUE(errors[0][0].toString().contains(u"Objekt1"_s)) << errors[0][0].toString().toStdString();
     EXPECT_EQ(errors[1][0].toString(), u"Přístup odepřen"_s);
+    // The administrator finds both in the log.
+    const QList<TLogCapture::TLine> form = log.Lines(u"virodi.form");
+    ASSERT_EQ(form.size(), 1) << log.Dump();
+    EXPECT_EQ(form[0].Text, u"form of packet 5 cannot be read: "_s + errors[0][0].toString());
+    const QList<TLogCapture::TLine> net = log.Lines(u"virodi.net");
+    ASSERT_EQ(net.size(), 1) << log.Dump();
+    EXPECT_EQ(net[0].Text, u"received file \"a.txt\": Přístup odepřen"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return refreshed.count() == 1; }, kWaitMs)) << "the frame after both errors";
     EXPECT_EQ(shown.count(), 0);
     EXPECT_EQ(rig.FSession->ReceiveFormPacketID(), 5);

@@ -136,7 +136,11 @@ public:
     void FreeSignPad() override { FCalls << u"FreeSignPad"_s; }
     // Asked at every build, panel switch and answer: not recorded.
     bool Ready() const override { return false; }
+    void ShowDotazNaPodpis(int) override {}
     void HideDotazNaPodpis(bool) override {}
+    TTypCallBack CallBack(int) override { return tcbNic; }
+    int IDDrawBox() const override { return 0; }
+    QByteArray PodpisStream() const override { return {}; }
 
 private:
     QStringList& FCalls;
@@ -151,6 +155,7 @@ public:
         FCalls << u"ShowVirtualKeyboard %1 %2"_s.arg(int(Show)).arg(Control ? Control->objectName() : u"-"_s);
     }
     void SpeedButtonKeyboardClick() override { FCalls << u"SpeedButtonKeyboardClick"_s; }
+    void PanelFormClick() override { FCalls << u"PanelFormClick"_s; }
     void EditDblClick(QWidget*) override {}
     void EditEnter(QWidget*) override {}
     void EditExit(QWidget*) override {}

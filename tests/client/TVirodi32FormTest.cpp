@@ -136,7 +136,8 @@ TEST_F(WindowTest, ShownFormGivesItsColourAndEscAnswersIt)
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_EQ(Link.Calls, QStringList({u"SendFormAction -1"_s}));
 
-    // From the camera panel Esc only goes back to the form.
+    // From the camera panel Esc goes back to the form as "Zpět" does: the
+    // camera panel closes without a picture and nothing is sent.
     Link.Calls.clear();
     w.ActivatePanel(w.PanelCamera());
     EXPECT_TRUE(w.CameraPanelEnabled());
@@ -144,7 +145,7 @@ TEST_F(WindowTest, ShownFormGivesItsColourAndEscAnswersIt)
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_TRUE(w.FormPanelEnabled());
     EXPECT_FALSE(w.CameraPanelEnabled());
-    EXPECT_TRUE(Link.Calls.isEmpty());
+    EXPECT_EQ(Link.Calls, QStringList({u"CameraPanelClosed 0"_s}));
 }
 
 TEST_F(WindowTest, KeyboardButtonAndPasswordEditReachTheKeyboard)

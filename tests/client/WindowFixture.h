@@ -83,7 +83,7 @@ protected:
     TVirodi32FormServices::TAskScreenshotFile AskScreenshotFile;
     // Errors are recorded; left empty, the window shows its own message box.
     std::function<void(QWidget*, const QString&)> ShowError = [this](QWidget*, const QString& text) { Errors << text; };
-    // Empty: the window's default (no keyboard).
+    // Empty: the window's default (the real keyboard panels).
     std::function<std::unique_ptr<TVirtualKeyboard>()> MakeKeyboard;
 
     TMonitorFake Monitor;

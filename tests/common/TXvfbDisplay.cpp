@@ -4,6 +4,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -87,6 +89,35 @@ QString TXvfbDisplay::RunXdotool(const QStringList& aArguments, const QProcessEn
 bool TXvfbDisplay::UnderX()
 {
     return qEnvironmentVariableIsSet(UnderXVariable);
+}
+
+namespace {
+
+// The parent's side of a test run again under X; GTEST_SKIP returns from here.
+void RerunUnderX(bool aNeedsXdotool)
+{
+    TXvfbDisplay display;
+    if (!display.Started()) {
+        GTEST_SKIP() << "no X server: " << display.Error().toStdString();
+    }
+    if (aNeedsXdotool && !TXvfbDisplay::XdotoolAvailable()) {
+        GTEST_SKIP() << "xdotool is needed";
+    }
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString name = QString::fromStdString(std::string(test->test_suite_name()) + '.' + test->name());
+    QString output;
+    EXPECT_TRUE(display.RunThisTestUnderX(name, output)) << output.toStdString();
+}
+
+} // namespace
+
+bool TXvfbDisplay::RerunCurrentTestUnderX(bool aNeedsXdotool)
+{
+    if (UnderX()) {
+        return false;
+    }
+    RerunUnderX(aNeedsXdotool);
+    return true;
 }
 
 bool TXvfbDisplay::RunThisTestUnderX(const QString& aTestName, QString& aOutput, int aTimeoutMs) const

@@ -48,6 +48,12 @@ public:
     // printed. True when it passed.
     bool RunThisTestUnderX(const QString& aTestName, QString& aOutput, int aTimeoutMs = 120000) const;
 
+    // The first step of a test whose body needs X: outside X, runs the
+    // current test again on a private X server (skipped when the machine has
+    // no Xvfb, or no xdotool when asked for) and returns true, the verdict
+    // being the child's; under X returns false and the body goes on.
+    static bool RerunCurrentTestUnderX(bool aNeedsXdotool = true);
+
 private:
     static QString RunXdotool(const QStringList& aArguments, const QProcessEnvironment& aEnvironment);
 

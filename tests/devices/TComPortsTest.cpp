@@ -231,7 +231,8 @@ TEST_F(ComPorts, MissingPortIsReportedOnceTheOthersWorkAndItIsTakenWhenItAppears
     // The scanner plugged in later is taken without a restart.
     QSignalSpy reopened(&ports->ScannerSlot(), &TComPortSlot::Reopened);
     ASSERT_TRUE(scanner.Start());
-    ASSERT_TRUE(reopened.wait(WaitMs));
+    // The attempt may already succeed while the new pair is being set up.
+    ASSERT_TRUE(reopened.count() > 0 || reopened.wait(WaitMs));
     ASSERT_TRUE(scanner.Write("LATE\r\n"));
     ASSERT_TRUE(Recorder->WaitFor(3));
     EXPECT_EQ(Recorder->Read.last(), u"scan |LATE"_s);

@@ -2,6 +2,7 @@
 // server reads: buttons, combo boxes, Esc, the camera button, the automatic
 // refresh and the devices.
 
+#include "TSerialDevicesFake.h"
 #include "TerminalFixture.h"
 
 #include "client/TViewActions.h"
@@ -282,19 +283,6 @@ class TCameraFake final : public TCameraCapture
 public:
     void StartCapture(QWidget* aActivatingButton) override { Started << aActivatingButton; }
     QList<QWidget*> Started;
-};
-
-// Serial devices the test makes read something.
-class TSerialDevicesFake final : public TSerialDevices
-{
-public:
-    void OpenComPorts() override {}
-    void CloseComPorts() override {}
-    void ShowScannerEmulator() override {}
-    void CloseScannerEmulator() override {}
-    void KillEmulator() override {}
-    void EnabledEmulator(bool aEnable) override { EmulatorEnabled = aEnable; }
-    bool EmulatorEnabled = false;
 };
 
 } // namespace

@@ -2,22 +2,17 @@
 // free port and the terminal client pointed at it, headless. The server's
 // log tells what the terminal did.
 
+#include "common/TTestPeer.h"
 #include "common/TXvfbDisplay.h"
+#include "e2e/ProgramsFixture.h"
 
+#include "client/ProgramVersion.h"
 #include "client/TClientSettings.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <memory>
 #include <pty.h>
 #include <unistd.h>
 
@@ -25,125 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kWaitMs = 20000;
-
-// A started program and the lines it has printed so far.
-class TProgram
-{
-public:
-    TProgram(const QString& aProgram, const QStringList& aArguments, const QProcessEnvironment& aEnvironment,
-             const QString& aFolder)
-    {
-        FProcess.setProcessEnvironment(aEnvironment);
-        FProcess.setWorkingDirectory(aFolder);
-        FProcess.setProcessChannelMode(QProcess::SeparateChannels);
-        QObject::connect(&FProcess, &QProcess::readyReadStandardOutput, [this] {
-            FPending += FProcess.readAllStandardOutput();
-            for (qsizetype end; (end = FPending.indexOf('\n')) >= 0; FPending.remove(0, end + 1)) {
-                FLines << QString::fromUtf8(FPending.left(end));
-            }
-        });
-        FProcess.start(aProgram, aArguments);
-    }
-    ~TProgram()
-    {
-        if (FProcess.state() != QProcess::NotRunning) {
-            FProcess.kill();
-            FProcess.waitForFinished();
-        }
-    }
-
-    bool Started() { return FProcess.waitForStarted(kWaitMs); }
-    const QStringList& Lines() const { return FLines; }
-    QString Output() const { return FLines.join(u'\n') + u'\n' + QString::fromUtf8(FProcess.readAllStandardError()); }
-
-    // Waits for a printed line that contains aPart.
-    bool WaitForLine(const QString& aPart, int aWaitMs = kWaitMs)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                return std::any_of(FLines.begin(), FLines.end(), [&](const QString& l) { return l.contains(aPart); });
-            },
-            aWaitMs);
-    }
-
-    // Asks the program to end as the system does, and waits for its end: true
-    // when it ended by itself with exit code 0.
-    bool EndsCleanly()
-    {
-        FProcess.terminate();
-        if (!QTest::qWaitFor([&] { return FProcess.state() == QProcess::NotRunning; }, kWaitMs)) {
-            return false;
-        }
-        return FProcess.exitStatus() == QProcess::NormalExit && FProcess.exitCode() == 0;
-    }
-
-private:
-    mutable QProcess FProcess;
-    QByteArray FPending;
-    QStringList FLines;
-};
-
-// Settings, runtime files and received files stay in the test's folder.
-class Programs : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(FDir.isValid());
-        const QDir folder(FDir.path());
-        for (const QString& sub : {u"config"_s, u"runtime"_s, u"tmp"_s}) {
-            ASSERT_TRUE(folder.mkpath(sub));
-        }
-        ASSERT_TRUE(QFile::setPermissions(folder.filePath(u"runtime"_s),
-                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        Environment = QProcessEnvironment::systemEnvironment();
-        Environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        Environment.insert(u"XDG_CONFIG_HOME"_s, folder.filePath(u"config"_s));
-        Environment.insert(u"XDG_RUNTIME_DIR"_s, folder.filePath(u"runtime"_s));
-        Environment.insert(u"TMPDIR"_s, folder.filePath(u"tmp"_s));
-    }
-
-    // The demo server on a free port; the port it printed first.
-    QString StartServer()
-    {
-        Server = std::make_unique<TProgram>(QStringLiteral(VIRODI_DEMO_SERVER_EXE),
-                                            QStringList{u"--port"_s, u"0"_s, u"--work-dir"_s, FDir.path()}, Environment,
-                                            FDir.path());
-        if (!Server->Started() || !Server->WaitForLine(u"listening on"_s)) {
-            ADD_FAILURE() << Server->Output().toStdString();
-            return QString();
-        }
-        const QRegularExpressionMatch listening =
-            QRegularExpression(u"^\\d\\d:\\d\\d:\\d\\d\\.\\d{3} listening on 127\\.0\\.0\\.1:(\\d+) as \\S+$"_s)
-                .match(Server->Lines().first());
-        EXPECT_TRUE(listening.hasMatch()) << Server->Lines().first().toStdString();
-        return listening.captured(1);
-    }
-
-    // The test's environment on the X server's display.
-    QProcessEnvironment OnDisplay(const TXvfbDisplay& aDisplay) const
-    {
-        QProcessEnvironment x = aDisplay.Environment();
-        for (const QString& name : {u"XDG_CONFIG_HOME"_s, u"XDG_RUNTIME_DIR"_s, u"TMPDIR"_s}) {
-            x.insert(name, Environment.value(name));
-        }
-        return x;
-    }
-
-    void StartClient(const QString& aPort, const QProcessEnvironment& aEnvironment)
-    {
-        Client =
-            std::make_unique<TProgram>(QStringLiteral(VIRODI32_EXE),
-                                       QStringList{u"-s"_s, u"127.0.0.1"_s, u"-p"_s, aPort}, aEnvironment, FDir.path());
-        ASSERT_TRUE(Client->Started());
-    }
-
-    QTemporaryDir FDir;
-    QProcessEnvironment Environment;
-    std::unique_ptr<TProgram> Server;
-    std::unique_ptr<TProgram> Client;
-};
+constexpr int kWaitMs = TProgram::kWaitMs;
 
 TEST_F(Programs, TheTerminalAnnouncesItselfGetsItsLoginAndBothEndCleanly)
 {
@@ -157,6 +34,73 @@ TEST_F(Programs, TheTerminalAnnouncesItselfGetsItsLoginAndBothEndCleanly)
     EXPECT_TRUE(Client->EndsCleanly()) << Client->Output().toStdString();
     EXPECT_TRUE(Server->WaitForLine(u"T1 leaves"_s)) << Server->Output().toStdString();
     EXPECT_TRUE(Server->EndsCleanly()) << Server->Output().toStdString();
+}
+
+// Why a terminal is offline, as its administrator reads it on standard error
+// (the journal, under systemd): the connection's state changes with the
+// address, a server that goes away and comes back. The password given on the
+// command line goes to the server and nowhere else, even with every category
+// of the program switched on.
+TEST_F(Programs, TheLogTellsEveryConnectionChangeAndNeverThePassword)
+{
+    const QString password = u"Tajne-Heslo-42"_s;
+    TTestPeer peer;
+    ASSERT_TRUE(peer.Listen());
+    const quint16 port = peer.Port();
+    const QString address = u"127.0.0.1:%1"_s.arg(port);
+    QProcessEnvironment environment = Environment;
+    environment.insert(u"QT_LOGGING_RULES"_s, u"virodi.*=true"_s);
+    StartClientWith({u"-s"_s, u"127.0.0.1"_s, u"-p"_s, QString::number(port), u"-u"_s, u"Novak"_s, u"-x"_s, password},
+                    environment);
+
+    // A server that never times the terminal out.
+    const auto serve = [&](int startClients) {
+        const TTermMessage* start = peer.WaitForMessage(mtStartClient, startClients, kWaitMs);
+        if (start) {
+            peer.Send(mtInitClient, u"[InitClient]\r\nServerVerze=12\r\nServerPodVerze=27\r\nPingTimeOut=600000\r\n"_s);
+        }
+        return start;
+    };
+    const TTermMessage* start = serve(1);
+    ASSERT_TRUE(start) << Client->Output().toStdString();
+    EXPECT_EQ(start->Ini->ReadString(u"StartClient"_s, u"Heslo"_s, QString()), password);
+
+    peer.StopListening();
+    peer.CloseConnection();
+    ASSERT_TRUE(Client->WaitForErrorLine(u"virodi.net: cannot connect to "_s + address))
+        << Client->Output().toStdString();
+    ASSERT_TRUE(peer.Listen(port));
+    ASSERT_TRUE(serve(2)) << Client->Output().toStdString();
+    ASSERT_TRUE(Client->WaitForErrorLine(u"virodi.net: connected to %1 again"_s.arg(address)))
+        << Client->Output().toStdString();
+    EXPECT_TRUE(Client->EndsCleanly()) << Client->Output().toStdString();
+
+    QStringList changes;
+    for (const QString& line : Client->ErrorLines()) {
+        EXPECT_FALSE(line.contains(password)) << line.toStdString();
+        if (line.startsWith(u"virodi.net: conn"_s) || line.startsWith(u"virodi.net: cannot"_s)) {
+            EXPECT_TRUE(line.contains(address)) << line.toStdString();
+            changes << line.section(u' ', 1, 2);
+        }
+    }
+    const QStringList expected = {u"connecting to"_s, u"connected to"_s, u"connection to"_s, u"cannot connect"_s,
+                                  u"connected to"_s};
+    EXPECT_EQ(changes, expected) << Client->Output().toStdString();
+}
+
+// For scripts: the version on standard output, also on a console without any
+// display (the X platform asked for and no X server there).
+TEST_F(Programs, VersionIsPrintedWithoutADisplay)
+{
+    QProcessEnvironment console = Environment;
+    console.remove(u"DISPLAY"_s);
+    console.remove(u"WAYLAND_DISPLAY"_s);
+    console.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    StartClientWith({u"--version"_s}, console);
+    EXPECT_EQ(Client->ExitCode(), 0) << Client->Output().toStdString();
+    const QStringList expected = {u"ZR Virodi32 "_s + kProgramVersionText, u"Qt "_s + QLatin1StringView(qVersion())};
+    EXPECT_EQ(Client->Lines(), expected) << Client->Output().toStdString();
+    EXPECT_TRUE(Client->ErrorLines().isEmpty()) << Client->Output().toStdString();
 }
 
 // An administrator on a console who asks for the switches reads them there,

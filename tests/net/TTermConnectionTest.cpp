@@ -1,10 +1,12 @@
 #include "net/TTermConnection.h"
 
 #include "common/QtPrinters.h"
+#include "common/TLogCapture.h"
 #include "common/TTestPeer.h"
 
 #include "net/NetFrame.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
@@ -190,34 +192,96 @@ TEST_F(TTermConnectionTest, PingsKeepTheLineAndSilenceReconnects)
     EXPECT_TRUE(FTaken.empty()) << "pings are not handed on";
 }
 
-// A closed or unframeable stream ends the connection and a new one follows;
-// whole frames ahead of a fault are still taken.
+// A closed, unframeable or silent stream ends the connection and a new one
+// follows; whole frames ahead of a fault are still taken. The log says why.
 TEST_F(TTermConnectionTest, BrokenConnectionsAreReopened)
 {
+    const TLogCapture log;
     Connect();
     const QByteArray form = FPeer.Frame(mtDefForm, u"[DefForm]\r\nID=3\r\n"_s, 1);
     struct TCase
     {
         const char* name;
-        QByteArray bytes; // empty: the server closes
+        QByteArray bytes; // empty: the server closes, or with pingTimeOut stays silent
+        int pingTimeOut;  // 0: the default
         int taken;
+        QString reason;
     };
     const TCase cases[] = {
-        {"server closes", {}, 0},
-        {"negative length", form + Header(-8) + QByteArray(8, 'x'), 1},
+        {"server closes", {}, 0, 0, u"lost: The remote host closed the connection"_s},
+        {"negative length", form + Header(-8) + QByteArray(8, 'x'), 0, 1,
+         u"lost: broken data stream: a frame declared a negative length"_s},
+        {"server silent", {}, 150, 0, u"lost: nothing received for 150 ms"_s},
     };
     int connections = 1;
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         FTaken.clear();
-        if (c.bytes.isEmpty()) {
+        QMetaObject::Connection restore;
+        if (c.pingTimeOut > 0) {
+            FConnection.SetPingTimes(60000, c.pingTimeOut);
+            // Only this connection is silent for so short a time.
+            restore = QObject::connect(&FConnection, &TTermConnection::StavClientaChanged, &FConnection, [this] {
+                FConnection.SetPingTimes(TTermConnection::kDefaultPingTime, TTermConnection::kDefaultPingTimeOut);
+            });
+        } else if (c.bytes.isEmpty()) {
             FPeer.CloseConnection();
         } else {
             FPeer.SendRaw(c.bytes);
         }
         ASSERT_TRUE(FPeer.WaitForConnection(++connections));
         ASSERT_TRUE(WaitForState(scConnect));
+        QObject::disconnect(restore);
         EXPECT_EQ(int(FTaken.size()), c.taken);
+        const QList<TLogCapture::TLine> lines = log.Lines(u"virodi.net");
+        ASSERT_GE(lines.size(), 2) << log.Dump();
+        const TLogCapture::TLine& lost = lines[lines.size() - 2];
+        EXPECT_EQ(lost.Type, QtWarningMsg) << log.Dump();
+        EXPECT_EQ(lost.Text, u"connection to %1 %2; connecting again"_s.arg(Address(), c.reason)) << log.Dump();
+        EXPECT_TRUE(lines.last().Text.startsWith(u"connected to %1 again after "_s.arg(Address()))) << log.Dump();
+    }
+}
+
+// What an administrator finds in the journal of a terminal whose server went
+// away and came back: one line per state change, each with the address, and
+// one line for all the attempts that failed meanwhile.
+TEST_F(TTermConnectionTest, TheLogTellsEveryStateChangeOnce)
+{
+    const TLogCapture log(u"virodi.net.info=true"_s);
+    Connect();
+    const quint16 port = FPeer.Port();
+    FPeer.StopListening();
+    FPeer.CloseConnection();
+    ASSERT_TRUE(log.WaitFor(u"virodi.net", u"cannot connect", kWaitMs)) << log.Dump();
+    const qint64 attempts = FConnection.ConnectAttempts();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FConnection.ConnectAttempts() >= attempts + 5; }, kWaitMs));
+    ASSERT_TRUE(FPeer.Listen(port));
+    ASSERT_TRUE(FPeer.WaitForConnection(2));
+    ASSERT_TRUE(WaitForState(scConnect));
+
+    struct TExpected
+    {
+        QtMsgType type;
+        QString pattern; // a regular expression for the whole line; {a} is the address
+    };
+    const TExpected expected[] = {
+        {QtInfoMsg, u"connecting to {a}"_s},
+        {QtInfoMsg, u"connected to {a}"_s},
+        {QtWarningMsg, u"connection to {a} lost: The remote host closed the connection; connecting again"_s},
+        {QtWarningMsg,
+         u"cannot connect to {a}: Connection refused; trying again until it works \\(further failed attempts are "
+         u"not logged\\)"_s},
+        {QtWarningMsg, u"connected to {a} again after \\d+\\.\\d s and \\d+ attempt\\(s\\)"_s},
+    };
+    const QList<TLogCapture::TLine> lines = log.Lines(u"virodi.net");
+    ASSERT_EQ(lines.size(), qsizetype(std::size(expected))) << log.Dump();
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        const QString pattern = expected[i].pattern;
+        const QRegularExpression re(QRegularExpression::anchoredPattern(
+            QString(pattern).replace(u"{a}"_s, QRegularExpression::escape(Address()))));
+        EXPECT_TRUE(re.match(lines[qsizetype(i)].Text).hasMatch()) << lines[qsizetype(i)].Text.toStdString();
+        EXPECT_EQ(lines[qsizetype(i)].Type, expected[i].type) << lines[qsizetype(i)].Text.toStdString();
     }
 }
 
@@ -272,6 +336,8 @@ TEST_F(TTermConnectionTest, ServerDownKeepsTryingAndOffersTheExitButtonOnce)
     FConnection.SetExitButtonDelay(50);
     Connect();
     QSignalSpy exitButton(&FConnection, &TTermConnection::ExitButtonDue);
+    QSignalSpy announced(&FConnection, &TTermConnection::ConnectAttempt);
+    const qint64 before = FConnection.ConnectAttempts();
     const quint16 port = FPeer.Port();
     FPeer.StopListening();
     FPeer.CloseConnection();
@@ -282,6 +348,12 @@ TEST_F(TTermConnectionTest, ServerDownKeepsTryingAndOffersTheExitButtonOnce)
     ASSERT_TRUE(QTest::qWaitFor([&] { return FConnection.ConnectAttempts() >= attempts + 5; }, kWaitMs));
     EXPECT_EQ(exitButton.count(), 1);
     EXPECT_EQ(FConnection.StatusText(), u"=> "_s + Address() + u" ....."_s);
+    // Every attempt is announced, with the address it goes to.
+    EXPECT_EQ(announced.count(), FConnection.ConnectAttempts() - before);
+    for (const QList<QVariant>& attempt : std::as_const(announced)) {
+        EXPECT_EQ(attempt.at(0).toString(), u"127.0.0.1"_s);
+        EXPECT_EQ(attempt.at(1).toInt(), port);
+    }
 
     // The server comes back on its port: the client is connected again.
     ASSERT_TRUE(FPeer.Listen(port));

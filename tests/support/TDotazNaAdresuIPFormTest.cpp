@@ -56,7 +56,6 @@ TEST(TDotazNaAdresuIPForm, LooksAsExpected)
         EXPECT_EQ(d.size(), QSize(295, 114));
         EXPECT_EQ(d.EditIP->text(), u"127.0.0.1"_s);
         EXPECT_EQ(d.RxCalcEditPort->value(), 22425);
-        EXPECT_EQ(d.RxCalcEditPort->text(), QLocale().toString(22425));
         EXPECT_EQ(d.RxCalcEditPort->maximum(), 65535);
         EXPECT_TRUE(Button(d, u"ButtonOk"_s)->isDefault());
         EXPECT_EQ(Button(d, u"ButtonStorno"_s)->text(), u"Storno"_s);
@@ -108,6 +107,22 @@ TEST(TDotazNaAdresuIPForm, CancelLeavesTheValuesAsTheyWere)
         EXPECT_EQ(o.ip, u"127.0.0.1"_s);
         EXPECT_EQ(o.port, 22425);
     }
+}
+
+// Qt would group the digits as the locale does ("22,425", "22 425").
+TEST(TDotazNaAdresuIPForm, PortShowsAsPlainDigitsWhateverTheLocale)
+{
+    const QLocale saved;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Czech, QLocale::Czechia),
+                                  QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        Ask(u"127.0.0.1"_s, 22425, [](TDotazNaAdresuIPForm& d) {
+            EXPECT_EQ(d.RxCalcEditPort->text(), u"22425"_s);
+            d.reject();
+        });
+    }
+    QLocale::setDefault(saved);
 }
 
 // Only TCP ports can be typed: 122425, cut to 16 bits by the connection,

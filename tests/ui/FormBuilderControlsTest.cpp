@@ -5,6 +5,7 @@
 
 #include "form/TPicture.h"
 #include "form/TTFBevel.h"
+#include "form/TTFBrowser.h"
 #include "form/TTFButton.h"
 #include "form/TTFChart.h"
 #include "form/TTFComboBox.h"
@@ -26,6 +27,7 @@
 #include "ui/TFormKeypad.h"
 #include "ui/TFormLabel.h"
 #include "ui/TFormProgressBar.h"
+#include "ui/TMyListView.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -34,6 +36,7 @@
 #include <QDateEdit>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QLegend>
 #include <QLineEdit>
 #include <QLocale>
@@ -513,6 +516,26 @@ TEST_F(ControlsTest, SmallBarChartsShowEveryAxisLabelWholeAndApart)
         for (const QString& label : labels) {
             EXPECT_TRUE(shown.contains(label)) << label.toStdString() << " not in " << shown.join(u' ').toStdString();
         }
+    }
+}
+
+// A list's column headers read in the list's font at every zoom, as its
+// rows do: a header left at the font it was made with is small and hard to hit.
+TEST_F(ControlsTest, ListViewHeadersTakeTheListsFontAtEveryZoom)
+{
+    auto* browser = new TTFBrowser(Form.get(), 1, u"Zakazky"_s);
+    browser->SetBounds(0, 0, 200, 150);
+    browser->TextX->SetHeight(10);
+    browser->AddColumn(u"KOD"_s, u"Kód"_s, 80);
+    browser->AddItem()->WriteData(0, u"Z00001"_s);
+    for (const int meritko : {100, 200}) {
+        SCOPED_TRACE(meritko);
+        Build(meritko);
+        auto* list = Control<TMyListView>(1, fckListView);
+        ASSERT_TRUE(list);
+        const QFont header = list->horizontalHeader()->font();
+        EXPECT_EQ(header.pixelSize(), list->font().pixelSize());
+        EXPECT_EQ(header.family(), list->font().family());
     }
 }
 

@@ -23,7 +23,11 @@ public:
     void CreateSignPad() override {}
     void FreeSignPad() override {}
     bool Ready() const override { return FReady; }
+    void ShowDotazNaPodpis(int) override {}
     void HideDotazNaPodpis(bool) override {}
+    TTypCallBack CallBack(int) override { return tcbNic; }
+    int IDDrawBox() const override { return 0; }
+    QByteArray PodpisStream() const override { return {}; }
     bool FReady = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include "demo-server/TDemoServer.h"
 
+#include "support/TInstallLayout.h"
 #include "support/TLogSettings.h"
 #include "support/TTerminationSignal.h"
 
@@ -100,7 +101,8 @@ int main(int argc, char** argv)
     } else {
         options.Log = TLogSettings::ReadMachineStore();
     }
-    options.ProgramFolder = QCoreApplication::applicationDirPath();
+    // Its dictionaries: in Lang beside the program, or installed in share/virodi32/Lang.
+    options.ProgramFolder = TInstallLayout::ForThisProgram().LangParentFolder();
 
     TDemoServer server(options);
     QObject::connect(&server, &TDemoServer::LogLine, &app, [](const QString& line) {

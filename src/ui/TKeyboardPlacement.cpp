@@ -1,4 +1,4 @@
-#include "client/TKeyboardPlacement.h"
+#include "ui/TKeyboardPlacement.h"
 
 #include "net/ValueText.h"
 

@@ -1,6 +1,5 @@
-#include "client/TKeyboardPlacement.h"
+#include "ui/TKeyboardPlacement.h"
 
-#include "ClientPrinters.h"
 #include "common/QtPrinters.h"
 
 #include <QSettings>
@@ -10,6 +9,12 @@
 #include <map>
 
 using namespace Qt::StringLiterals;
+
+void PrintTo(const TKeyboardPanelPlacement& p, std::ostream* os)
+{
+    *os << '(' << p.Left << ", " << p.Top << ' ' << p.Width << 'x' << p.Height
+        << (p.FPrvniZobrazeni ? " not shown yet)" : " shown)");
+}
 
 namespace {
 

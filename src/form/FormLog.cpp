@@ -1,0 +1,3 @@
+#include "form/FormLog.h"
+
+Q_LOGGING_CATEGORY(lcForm, "virodi.form", QtWarningMsg)
