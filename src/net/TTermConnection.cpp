@@ -1,8 +1,7 @@
 #include "net/TTermConnection.h"
 
-#include "net/NetLog.h"
-
 #include "net/NetFrame.h"
+#include "net/NetLog.h"
 
 #include <QTcpSocket>
 
