@@ -20,7 +20,6 @@
 #include <QTimer>
 
 #include <cstdio>
-
 #include <signal.h>
 
 using namespace Qt::StringLiterals;
