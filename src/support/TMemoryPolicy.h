@@ -17,9 +17,15 @@
 // - After a form is shown, free pages inside the heap (the previous form's)
 //   go back to the system: at once when the last time was a while ago, else
 //   once the forms stop coming for a moment.
-// - Qt's cache of drawn style elements (button faces, frames) is bounded
-//   lower than Qt's default: a terminal's forms need few of them, and random
-//   sizes and colours would otherwise fill it for days.
+// - Qt's cache of drawn style elements (button faces, frames, scroll bars,
+//   drop-down arrows) is switched off. Its entries are keyed by size, colour
+//   and state, so nearly every control of a new form adds one and pushes an
+//   older one out; each is a picture of a few to tens of kilobytes that lives
+//   across forms. Those long-lived blocks land among the short-lived ones of
+//   the form being built and pin heap pages that could otherwise go back to
+//   the system: measured with the soak tool, a 2 MB cache made the terminal
+//   grow by 16 MB between forms 1000 and 3000, and 1 MB without it. A form
+//   is painted a few times; drawing a button face anew costs microseconds.
 class TMemoryPolicy final : public QObject
 {
     Q_OBJECT
@@ -28,8 +34,9 @@ class TMemoryPolicy final : public QObject
 public:
     // Blocks of this size and more have mappings of their own.
     static constexpr int kMmapThreshold = 128 * 1024;
-    // Qt's pixmap cache, in kilobytes (Qt's default is 10240).
-    static constexpr int kPixmapCacheKB = 2048;
+    // Qt's pixmap cache, in kilobytes (Qt's default is 10240): nothing is
+    // kept, every style element is drawn when it is painted.
+    static constexpr int kPixmapCacheKB = 0;
     // Free pages are given back at most this often while forms keep coming,
     // and once more when they have stopped for this long.
     static constexpr int kTrimIntervalMs = 1000;
@@ -37,7 +44,7 @@ public:
     // Sets the allocation thresholds; call it before the application object
     // exists, so that start-up allocations follow them as well.
     static void ApplyAtStart();
-    // Sets the pixmap cache bound (needs the application object).
+    // Switches the pixmap cache off (needs the application object).
     static void ApplyToGui();
     // Gives free pages inside the heap back to the system now; true when
     // the C library could do so (glibc).
