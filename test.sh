@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 
 tools/install-deps.sh
 
-cmake_args=(-DCMAKE_BUILD_TYPE=Release)
+cmake_args=(-DCMAKE_BUILD_TYPE=Release -DVIRODI_WERROR=ON)
 default_dir=build
 if [ "${VIRODI_SANITIZE:-0}" = 1 ]; then
     cmake_args+=(-DVIRODI_SANITIZE=ON -DVIRODI_BUILD_BENCH=OFF)

@@ -4,6 +4,7 @@
 #include "client/TVirodi32Form.h"
 #include "support/QtTranslations.h"
 #include "support/TDesktopShell.h"
+#include "support/TInstallLayout.h"
 #include "support/TMemoryPolicy.h"
 #include "support/TProgramSupport.h"
 #include "support/TScreenMonitor.h"
@@ -81,7 +82,9 @@ int main(int argc, char** argv)
 
     TDesktopShell shell;
     TClientSession link(settings, monitor, shell);
-    TProgramSupport support(QCoreApplication::applicationDirPath(),
+    // The dictionaries: the Lang folder beside the program in a build or a
+    // copied folder, share/virodi32/Lang of an installed one.
+    TProgramSupport support(TInstallLayout::ForThisProgram().LangParentFolder(),
                             {.Program = QString(kProgramTitle), .Verze = kProgramVerze, .PodVerze = kProgramPodVerze});
     TVirodi32FormServices services;
     services.ShowAboutWindow = [&support](QWidget* parent) { support.ActionOProgramuExecute(parent); };
