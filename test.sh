@@ -1,13 +1,26 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test headless.
 # Exits non-zero when anything fails.
+#
+# VIRODI_SANITIZE=1 builds everything with AddressSanitizer, UndefinedBehavior-
+# Sanitizer and leak checking (in build-sanitize/, without the benchmarks) and
+# runs the same tests: any finding fails the test that meets it.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 tools/install-deps.sh
 
-build_dir=${VIRODI_BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake_args=(-DCMAKE_BUILD_TYPE=Release -DVIRODI_WERROR=ON)
+default_dir=build
+if [ "${VIRODI_SANITIZE:-0}" = 1 ]; then
+    cmake_args+=(-DVIRODI_SANITIZE=ON -DVIRODI_BUILD_BENCH=OFF)
+    default_dir=build-sanitize
+    export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/lsan.supp:print_suppressions=0"
+fi
+build_dir=${VIRODI_BUILD_DIR:-$default_dir}
+cmake -S . -B "$build_dir" -G Ninja "${cmake_args[@]}"
 cmake --build "$build_dir"
 
 # Tests never touch the real home: settings and runtime files go to fresh folders.

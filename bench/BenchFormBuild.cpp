@@ -2,7 +2,9 @@
 // the first paint of the window: a 300-object form of mixed controls (full
 // build, and a re-layout after a zoom step), a 2000-object form, and a
 // 300-object form with two browsers of 5000 rows. For comparison, 300 plain Qt
-// widgets made and painted by hand, with none of the form's rules.
+// widgets made and painted by hand, with none of the form's rules, and the
+// 300-object form drawn as the terminal draws it, without Qt's cache of style
+// elements (see TMemoryPolicy).
 //
 // The window is 1024 x 768 with the scroll box filling it, as a terminal's.
 // Each iteration is what the terminal does for every form: destroy the
@@ -27,12 +29,14 @@
 #include "form/TTFSysLabel.h"
 #include "form/TTermForm.h"
 #include "form/TTxtParam.h"
+#include "support/TMemoryPolicy.h"
 #include "ui/TFormBuilder.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -332,6 +336,19 @@ void BM_Build300Mixed(benchmark::State& state)
     RunBuild(state, *form);
 }
 BENCHMARK(BM_Build300Mixed)->Unit(benchmark::kMillisecond);
+
+// The terminal keeps no drawn style elements between paints: every button
+// face, frame and arrow is drawn anew. Here the same form is painted again
+// and again, where Qt's cache would help most, so this is the cost's upper end.
+void BM_Build300MixedWithoutStyleCache(benchmark::State& state)
+{
+    static std::unique_ptr<TTermForm> form = MixedForm(300);
+    const int qtLimit = QPixmapCache::cacheLimit();
+    TMemoryPolicy::ApplyToGui();
+    RunBuild(state, *form);
+    QPixmapCache::setCacheLimit(qtLimit);
+}
+BENCHMARK(BM_Build300MixedWithoutStyleCache)->Unit(benchmark::kMillisecond);
 
 void BM_Relayout300Mixed(benchmark::State& state)
 {

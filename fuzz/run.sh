@@ -20,5 +20,7 @@ work="$build_dir/corpus/$target"
 artifacts="$build_dir/artifacts/$target/"
 mkdir -p "$work" "$artifacts"
 export QT_QPA_PLATFORM=offscreen
+# Leaks inside system libraries, each named with its reason.
+export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/lsan.supp:print_suppressions=0"
 exec "$build_dir/fuzz/fuzz_$target" "$work" "fuzz/corpus/$target" \
     -max_total_time="$seconds" -artifact_prefix="$artifacts" -print_final_stats=1 "$@"

@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev libinih-dev
     socat xvfb xauth xdotool
     dpkg-dev file desktop-file-utils
+    clang-format-14
 )
 
 missing=()

@@ -41,6 +41,8 @@ TClientSession::TClientSession(const TClientSettings& settings, const TMonitor& 
     connect(FConnection, &TTermConnection::StavClientaChanged, this, &TClientSession::OnStavClientaChanged);
     connect(FConnection, &TTermConnection::MessageReceived, this, &TClientSession::ClientSocketRead);
     connect(FConnection, &TTermConnection::ExitButtonDue, this, &TServerLink::ExitButtonDue);
+    connect(FConnection, &TTermConnection::MessageRefused, this,
+            [this](qint64, const QString& statusText) { Q_EMIT MessageRefused(statusText); });
     connect(FConnection, &TTermConnection::ConnectAttempt, this, &TServerLink::ConnectAttempt);
 }
 

@@ -69,8 +69,8 @@ public:
 
     // --- The rest of the conversation --------------------------------------------------
     // The terminal key of StartClient: machine number "_" process number
-    // (and "_" session number in a remote session). Built once; empty when
-    // the machine number cannot be read, and tried again next time.
+    // (and "_" session number in a remote session). Built once. A machine
+    // without an identifier of its own uses one the program keeps for it.
     QString GetHWKey();
     // The server is too old: tell it goodbye and stay disconnected for good.
     void RejectServerVersion();

@@ -106,4 +106,7 @@ Q_SIGNALS:
     void RefreshForm();
     // A file, shell or script error for the operator; shown after the read handler returned.
     void ErrorOccurred(const QString& text);
+    // A message from the server was refused for its size (the connection
+    // goes on); statusText tells the operator.
+    void MessageRefused(const QString& statusText);
 };

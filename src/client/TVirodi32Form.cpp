@@ -136,7 +136,6 @@ void TVirodi32Form::MakeParts()
     }
     FSounds = std::make_unique<TSounds>(FSoundSink.get(), FSettings.K_Zvuk);
     FStatusFlash.setSingleShot(true);
-    FStatusFlash.setInterval(3000);
     connect(&FStatusFlash, &QTimer::timeout, this, [this] { StatusPanel(3)->setText(FStavText); });
     FSignPad = make(FServices.MakeSignPad);
     if (!FSignPad) {
@@ -237,6 +236,10 @@ void TVirodi32Form::ConnectActions()
 void TVirodi32Form::ConnectLink()
 {
     connect(&FLink, &TServerLink::StavClientaChanged, this, &TVirodi32Form::SetStavClienta);
+    // The terminal stays connected, but whoever waits for the form or file
+    // the server sent must learn why it never comes.
+    connect(&FLink, &TServerLink::MessageRefused, this,
+            [this](const QString& statusText) { FlashStatus(statusText, kRefusedMessageStatusMs); });
     connect(&FLink, &TServerLink::ExitButtonDue, this, [this] {
         FControls->ButtonUkoncitApp->show();
         FControls->ButtonUkoncitApp->raise();
@@ -515,9 +518,14 @@ void TVirodi32Form::DeviceInputRefused()
 {
     // The code is not sent, but the operator must know that his scan went
     // nowhere: he would otherwise wait for an answer that never comes.
-    StatusPanel(3)->setText(u"Kód nebyl přijat"_s);
-    FStatusFlash.start();
+    FlashStatus(u"Kód nebyl přijat"_s, kRefusedCodeStatusMs);
     FSounds->PlayRefused();
+}
+
+void TVirodi32Form::FlashStatus(const QString& text, int ms)
+{
+    StatusPanel(3)->setText(text);
+    FStatusFlash.start(ms);
 }
 
 void TVirodi32Form::SetStavClienta(TStavClienta state, const QString& statusText)
@@ -647,6 +655,12 @@ void TVirodi32Form::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     FResize->WindowResized(*event);
+}
+
+void TVirodi32Form::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    FResize->WindowMoved();
 }
 
 void TVirodi32Form::showEvent(QShowEvent* event)

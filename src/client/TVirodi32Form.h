@@ -128,6 +128,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -154,6 +155,8 @@ private:
     void SetStavClienta(TStavClienta state, const QString& statusText);
     // A scan, chip or data message came that the shown form does not take.
     void DeviceInputRefused();
+    // A text in the connection's status panel for ms, then the state again.
+    void FlashStatus(const QString& text, int ms);
 
     TClientSettings FSettings;
     TServerLink& FLink;
@@ -170,8 +173,10 @@ private:
     std::unique_ptr<TSerialDevices> FSerialDevices;
     std::unique_ptr<TSoundSink> FSoundSink;
     std::unique_ptr<TSounds> FSounds;
-    // "Kód nebyl přijat" stands in the state panel for a while, then the
-    // connection's state comes back.
+    // "Kód nebyl přijat" or a refused message stands in the state panel for
+    // a while, then the connection's state comes back.
+    static constexpr int kRefusedCodeStatusMs = 3000;
+    static constexpr int kRefusedMessageStatusMs = 15000;
     QTimer FStatusFlash;
     QString FStavText;
     std::unique_ptr<TSignPadDevice> FSignPad;

@@ -43,17 +43,31 @@ void TWindowResize::WindowResized(const QResizeEvent& event)
     // size than the one Qt has already taken over from the window system.
     const QSize size = FWindow.size();
     if (FLayout.Tracker().IsOwnSize(size)) {
+        WindowMoved();
         return;
     }
     if (!FormCanResize()) {
         if (size != FRefusedSize) {
             FRefusedSize = size;
             FLayout.RestoreProgramSize();
+            if (FPlaceKnown && FWindow.pos() != FPlace) {
+                FWindow.move(FPlace);
+            }
         }
         return;
     }
     FRefusedSize = QSize();
     FormResize();
+}
+
+void TWindowResize::WindowMoved()
+{
+    // A move while the window has another size is part of a resize; moving
+    // the window by its title bar keeps its size and counts.
+    if (FWindow.size() == FLayout.Tracker().LastProgramSize()) {
+        FPlace = FWindow.pos();
+        FPlaceKnown = true;
+    }
 }
 
 bool TWindowResize::FormCanResize() const

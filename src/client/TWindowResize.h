@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 
 #include <functional>
@@ -37,6 +38,9 @@ public:
 
     // The window's resize event.
     void WindowResized(const QResizeEvent& event);
+    // The window's move event: where the window stands at its own size is
+    // where a refused change puts it back.
+    void WindowMoved();
 
     bool FormCanResize() const;
     void FormResize();
@@ -68,4 +72,9 @@ private:
     // The last refused size: a window system that insists on it is let be,
     // rather than fought over and over.
     QSize FRefusedSize;
+    // Where the window stood at the size the program gave it. Dragging the
+    // left or top edge moves the window as well as resizing it; a refusal
+    // that restored only the size would leave the window walking away.
+    QPoint FPlace;
+    bool FPlaceKnown = false;
 };

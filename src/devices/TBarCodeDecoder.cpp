@@ -564,8 +564,10 @@ QString TBarCodeDecoder::BC_GetSerii(TScannerDataType ScannerDataType, QStringVi
     }
 }
 
+// A date comes only from a code of a known kind: unlike the text variants,
+// a scan of any other kind is never taken as typed in.
 TDateTime TBarCodeDecoder::BC_GetDatExpD(TScannerDataType ScannerDataType, QStringView ScannerData,
-                                         bool PodporaPrimehoVstupu) const
+                                         bool /*PodporaPrimehoVstupu*/) const
 {
     if (std::optional<TDateTime> answer = SQL_Decode(ScannerDataType, ScannerData, bpDatExp, TBarCodeSql::AnswerDate)) {
         return *answer;
@@ -598,7 +600,7 @@ QString TBarCodeDecoder::BC_GetDatExp(TScannerDataType ScannerDataType, QStringV
 }
 
 TDateTime TBarCodeDecoder::BC_GetDatVyroby(TScannerDataType ScannerDataType, QStringView ScannerData,
-                                           bool PodporaPrimehoVstupu) const
+                                           bool /*PodporaPrimehoVstupu*/) const
 {
     if (std::optional<TDateTime> answer =
             SQL_Decode(ScannerDataType, ScannerData, bpDatVyroby, TBarCodeSql::AnswerDate)) {

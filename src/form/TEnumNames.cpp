@@ -20,6 +20,11 @@ QStringView TrimControls(QStringView text)
 
 int IndexOf(QStringView text, const QStringView* names, int count, int fallback)
 {
+    // Whatever a script says, the result is a value of the enumeration: code
+    // that switches over it may rely on that.
+    if (fallback < 0 || fallback >= count) {
+        fallback = 0;
+    }
     // Upper-cased with the full Unicode mapping, as the server does it; the
     // names themselves are ASCII, so comparing with their ASCII upper case
     // is exact.

@@ -16,7 +16,8 @@
 namespace EnumNames {
 
 // Position of the first name equal to text after trimming and upper-casing,
-// or fallback. Names are plain ASCII.
+// or fallback (the first value when fallback itself is no value). Names are
+// plain ASCII; a number is never taken for a value's position.
 int IndexOf(QStringView text, const QStringView* names, int count, int fallback);
 
 // The text without characters up to U+0020 at both ends.

@@ -13,15 +13,17 @@
 namespace NetFrame {
 
 inline constexpr qsizetype kHeaderSize = 4;
-// Form scripts and files run to a few megabytes; anything past this is a
-// corrupt length, and waiting for it would hold memory for nothing.
+// The longest body either side takes. Form scripts run to a few megabytes; a
+// received file travels as hexadecimal text in UTF-16, four bytes on the wire
+// for each of its bytes, so this lets through files of about 64 MiB. A longer
+// frame is refused by the receive buffer, and never sent.
 inline constexpr qint64 kMaxBodySize = 256LL * 1024 * 1024;
 
 enum class TFrameState
 {
     Whole,      // bodyLength bytes of body follow the header
     Incomplete, // more bytes are needed (bodyLength is known once the header is there)
-    Broken,     // the declared length is negative or above kMaxBodySize
+    Broken,     // the declared length is negative or above kMaxBodySize (bodyLength tells which)
 };
 
 struct TFrameRead

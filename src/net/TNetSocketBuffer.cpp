@@ -7,11 +7,16 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 // Taken bytes are dropped from the front only when they are many and at least
 // as many as the pending ones, so each byte is moved at most about once.
 constexpr qsizetype kCompactAfter = 64 * 1024;
+// Memory kept for the next reads once everything has been taken. A burst (a
+// large form, a flood of refreshes after a stall) must not hold its memory for
+// the rest of a connection that lives all shift.
+constexpr qsizetype kKeepCapacity = 256 * 1024;
 } // namespace
 
 TNetSocketBuffer::TNetSocketBuffer(TNetSocket* socket, TTypKodovaniUD kodovani, qint64 maxSizeBuffer)
@@ -23,6 +28,12 @@ bool TNetSocketBuffer::AddBufferData(QByteArrayView bytes)
 {
     if (IsBroken()) {
         return false;
+    }
+    if (FSkip > 0) {
+        // The rest of a refused frame: dropped without ever being held.
+        const qsizetype skipped = qsizetype(qMin<qint64>(FSkip, bytes.size()));
+        FSkip -= skipped;
+        bytes = bytes.sliced(skipped);
     }
     if (bytes.isEmpty()) {
         return true;
@@ -46,6 +57,9 @@ void TNetSocketBuffer::Compact()
     FBuffer.truncate(pending);
     FScan -= FRead;
     FRead = 0;
+    if (FBuffer.capacity() > kKeepCapacity && FBuffer.capacity() > 4 * FBuffer.size()) {
+        FBuffer.squeeze();
+    }
 }
 
 void TNetSocketBuffer::ScanFrames()
@@ -60,7 +74,11 @@ void TNetSocketBuffer::ScanFrames()
             if (IsBroken()) {
                 break;
             }
-            FBreak = frame.bodyLength < 0 ? TBreak::NegativeLength : TBreak::LengthTooLarge;
+            if (frame.bodyLength > NetFrame::kMaxBodySize) {
+                Refuse(frame.bodyLength);
+                continue;
+            }
+            FBreak = TBreak::NegativeLength;
             break;
         case NetFrame::TFrameState::Incomplete: {
             if (IsBroken()) {
@@ -87,9 +105,49 @@ void TNetSocketBuffer::ScanFrames()
     }
 }
 
+void TNetSocketBuffer::ReleaseTaken()
+{
+    const qsizetype pending = FBuffer.size() - FRead;
+    if (FBuffer.capacity() > kKeepCapacity && pending * 4 < FBuffer.capacity()) {
+        // Only the start of the next frame waits: keep it in a buffer of its size.
+        FBuffer = QByteArray(FBuffer.constData() + FRead, pending);
+    } else if (pending == 0) {
+        FBuffer.truncate(0);
+    } else {
+        return;
+    }
+    FScan -= FRead;
+    FRead = 0;
+}
+
+void TNetSocketBuffer::Refuse(qint64 bodyLength)
+{
+    // The frame's length is known, so the stream stays framed: drop what of
+    // it is here and skip the rest as it arrives.
+    const qint64 frameSize = NetFrame::kHeaderSize + bodyLength;
+    const qsizetype here = qsizetype(qMin<qint64>(frameSize, FBuffer.size() - FScan));
+    FBuffer.remove(FScan, here);
+    FSkip += frameSize - here;
+    FRefusedLength = bodyLength;
+}
+
+bool TNetSocketBuffer::TakeRefused(qint64& bodyLength)
+{
+    if (FRefusedLength < 0) {
+        return false;
+    }
+    bodyLength = std::exchange(FRefusedLength, -1);
+    return true;
+}
+
 bool TNetSocketBuffer::TakeFrame(QByteArrayView& body)
 {
     if (FScan <= FRead) {
+        if (FRead > 0) {
+            // No whole frame is left; the views handed out before are no
+            // longer used.
+            ReleaseTaken();
+        }
         return false;
     }
     ClearUpperVectorState();

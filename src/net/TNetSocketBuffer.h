@@ -18,10 +18,15 @@ class TNetSocket;
 // large read costs no more than reading them.
 //
 // A stream that can no longer be framed is marked broken: a frame with a
-// negative length or a length above NetFrame::kMaxBodySize, or more unframed
-// bytes than the limit allows. Whole frames ahead of the fault can still be
-// taken; everything after it is dropped, further data included. The
-// connection then closes and reconnects instead of misreading every later frame.
+// negative length, or more unframed bytes than the limit allows. Whole frames
+// ahead of the fault can still be taken; everything after it is dropped,
+// further data included. The connection then closes and reconnects instead of
+// misreading every later frame.
+//
+// A frame longer than NetFrame::kMaxBodySize is refused, not kept: its bytes
+// are dropped as they arrive and the frames after it are read as usual, so
+// the stream stays framed and the memory bounded. The caller learns of it
+// through TakeRefused.
 //
 // The limit (MaxSizeBuffer) bounds the bytes that wait for their frame to
 // complete; whole frames are bounded by the caller taking them. A limit of -1
@@ -33,7 +38,6 @@ public:
     {
         None,
         NegativeLength, // a frame declared a negative length
-        LengthTooLarge, // a frame declared more than NetFrame::kMaxBodySize
         Overflow,       // more unframed bytes than the limit
     };
 
@@ -47,6 +51,8 @@ public:
     bool AddBufferData(QByteArrayView bytes);
     bool ExistBufferData() const { return FBuffer.size() > FRead; }
     qsizetype PendingSize() const { return FBuffer.size() - FRead; }
+    // Memory the buffer holds, pending bytes and room for more.
+    qsizetype HeldBytes() const { return FBuffer.capacity(); }
 
     // The first `length` bytes (a negative length counts as 0).
     QByteArray TakeBufferAsAnsiString(qsizetype length);
@@ -75,12 +81,21 @@ public:
     bool IsBroken() const { return FBreak != TBreak::None; }
     TBreak BreakReason() const { return FBreak; }
 
+    // The declared body length of the last frame refused for its size since
+    // the previous call; false when none was.
+    bool TakeRefused(qint64& bodyLength);
+    // Bytes of a refused frame still to come (they will be dropped).
+    qint64 SkipPending() const { return FSkip; }
+
 private:
     QByteArrayView Pending() const { return QByteArrayView(FBuffer).sliced(FRead); }
     // A view of the next whole frame's body, valid until the next AddBufferData.
     bool TakeFrame(QByteArrayView& body);
     void Compact();
     void ScanFrames();
+    void Refuse(qint64 bodyLength);
+    // No whole frame is left: drop the taken bytes and give a burst's memory back.
+    void ReleaseTaken();
 
     TNetSocket* FSocket;
     TDateTime FDatumVzniku;
@@ -91,4 +106,6 @@ private:
     int FTag = 0;
     TTypKodovaniUD FTypKodovaniUD;
     TBreak FBreak = TBreak::None;
+    qint64 FSkip = 0;           // bytes of a refused frame not received yet
+    qint64 FRefusedLength = -1; // last refused frame's body length, until taken
 };

@@ -1,6 +1,7 @@
 #include "net/TTermConnection.h"
 
 #include "net/NetFrame.h"
+#include "net/NetLog.h"
 
 #include <QTcpSocket>
 
@@ -16,8 +17,6 @@ QString BreakText(TNetSocketBuffer::TBreak reason)
     switch (reason) {
     case TNetSocketBuffer::TBreak::NegativeLength:
         return u"a frame declared a negative length"_s;
-    case TNetSocketBuffer::TBreak::LengthTooLarge:
-        return u"a frame declared more than %1 bytes"_s.arg(NetFrame::kMaxBodySize);
     case TNetSocketBuffer::TBreak::Overflow:
         return u"more unframed data than the receive buffer holds"_s;
     case TNetSocketBuffer::TBreak::None:
@@ -88,6 +87,15 @@ void TTermConnection::CloseClientSocket(bool flush)
 
 void TTermConnection::OpenSocket()
 {
+    if (FPort < kMinPort || FPort > kMaxPort) {
+        // No such port: the attempt fails as a refused connect would, and is
+        // tried again like one. Cut to 16 bits it would dial another port
+        // than the status bar shows.
+        FTimeStampOfLastAttempt = FClock.elapsed();
+        ++FConnectAttempts;
+        ScheduleReconnect();
+        return;
+    }
     FTcpSocket = new QTcpSocket(this);
     ++FGeneration;
     connect(FTcpSocket, &QTcpSocket::connected, this, &TTermConnection::ClientSocketConnect);
@@ -169,6 +177,14 @@ QString TTermConnection::StatusText() const
 {
     const QString address = FHost + u':' + QString::number(FPort);
     return FStavClienta == scConnect ? address : u"=> "_s + address + u" ....."_s;
+}
+
+QString TTermConnection::RefusedMessageText(qint64 bodyLength)
+{
+    constexpr qint64 kMiB = 1024 * 1024;
+    // Rounded up, so that a message just over the limit never reads as equal to it.
+    return u"Odmítnuta zpráva %1 MB, nejvýše %2 MB"_s.arg((bodyLength + kMiB - 1) / kMiB)
+        .arg(NetFrame::kMaxBodySize / kMiB);
 }
 
 void TTermConnection::SendTermMsg(TTypTermMsg typ, const QString& body, bool repeat)
@@ -264,6 +280,17 @@ void TTermConnection::ClientSocketRead()
         return;
     }
     FSocket.ReceiveSocketData();
+    if (TNetSocketBuffer* buffer = FSocket.SocketBuffer()) {
+        qint64 refused = 0;
+        if (buffer->TakeRefused(refused)) {
+            // The administrator learns why a form never came: the server sent more than a terminal takes.
+            qCWarning(lcNet).noquote() << u"message of %1 bytes from %2:%3 refused, more than %4 bytes"_s.arg(refused)
+                                              .arg(FHost)
+                                              .arg(FPort)
+                                              .arg(NetFrame::kMaxBodySize);
+            Q_EMIT MessageRefused(refused, RefusedMessageText(refused));
+        }
+    }
     TakeMessages();
 }
 

@@ -48,6 +48,9 @@ public:
     static constexpr int kConnectTimeout = 10000;
     // A closed socket gets this long to write its last frames.
     static constexpr int kFlushTimeout = 5000;
+    // TCP ports; any other port number is a connect that fails.
+    static constexpr int kMinPort = 1;
+    static constexpr int kMaxPort = 65535;
 
     explicit TTermConnection(QObject* parent = nullptr);
     ~TTermConnection() override;
@@ -67,6 +70,8 @@ public:
     TStavClienta StavClienta() const { return FStavClienta; }
     // "host:port" while connected, "=> host:port ....." otherwise.
     QString StatusText() const;
+    // What the operator reads when a message of that many bytes is refused.
+    static QString RefusedMessageText(qint64 bodyLength);
     const QString& Host() const { return FHost; }
     int Port() const { return FPort; }
     bool IsConnected() const { return FSocket.IsConnected(); }
@@ -116,6 +121,9 @@ Q_SIGNALS:
     void MessageReceived(const TTermMessage& message);
     // Disconnected for kExitButtonDelay: emitted once per lost connection.
     void ExitButtonDue();
+    // A message longer than NetFrame::kMaxBodySize was refused; its bytes are
+    // dropped and the connection goes on. statusText tells the operator.
+    void MessageRefused(qint64 bodyLength, const QString& statusText);
     // A connect attempt to host:port starts (the first one and every retry).
     void ConnectAttempt(const QString& host, int port);
 

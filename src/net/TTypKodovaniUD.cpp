@@ -9,6 +9,10 @@ QByteArray EncodeNetText(QStringView text, TTypKodovaniUD kodovani)
     if (kodovani == tkUTF8) {
         return text.toUtf8();
     }
+    if (text.isEmpty()) {
+        // An empty view may have no data at all: never copy from it.
+        return QByteArray();
+    }
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
     if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
         std::memcpy(bytes.data(), text.utf16(), static_cast<size_t>(bytes.size()));

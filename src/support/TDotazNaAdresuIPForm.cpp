@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int MaxPort = 9999999;
+// A TCP port: a larger number would be cut to 16 bits and dial another server.
+constexpr int MaxPort = 65535;
 
 } // namespace
 

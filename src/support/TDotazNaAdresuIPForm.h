@@ -27,8 +27,8 @@ public:
     void ButtonOkClick();
 
     QLineEdit* EditIP;
-    // Whole numbers 0 to 9999999, shown as plain digits (a port is read off,
-    // not summed up); larger numbers cannot be typed.
+    // Whole numbers 0 to 65535 (the TCP ports), shown as plain digits (a port
+    // is read off, not summed up); larger numbers cannot be typed.
     QSpinBox* RxCalcEditPort;
 
 private:

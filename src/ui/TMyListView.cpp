@@ -374,7 +374,7 @@ void TMyListView::ListViewColumnDragged()
     FFixingColumns = false;
 }
 
-void TMyListView::ListViewColumnResized(int aColumn, int aOldWidth, int aNewWidth)
+void TMyListView::ListViewColumnResized(int aColumn, int /*aOldWidth*/, int aNewWidth)
 {
     if (FFixingColumns) {
         return;

@@ -53,7 +53,7 @@ void TMyListViewDelegate::paint(QPainter* aPainter, const QStyleOptionViewItem& 
     ListViewCustomDrawItem(*aPainter, aOption.rect, aIndex.row(), aIndex.column());
 }
 
-QSize TMyListViewDelegate::sizeHint(const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const
+QSize TMyListViewDelegate::sizeHint(const QStyleOptionViewItem& /*aOption*/, const QModelIndex& aIndex) const
 {
     return QSize(FView->ListColumnWidth(aIndex.column()), FView->RowHeight());
 }

@@ -123,6 +123,41 @@ TEST_F(OperatorResize, MovedToAMonitorOfAnotherDensityKeepsThePhysicalSize)
     EXPECT_EQ(Link.Calls.constFirst(), u"SendStartClient 360x480"_s);
 }
 
+// Dragging the left or top edge moves the window as well as resizing it: the
+// refusal puts the window back where it stood, not only back to its size, so
+// that it does not walk across the screen. A move by the title bar counts.
+TEST_F(OperatorResize, RefusedEdgeDragPutsTheWindowBackInPlace)
+{
+    TVirodi32Form& w = *Window;
+    QWindow& handle = *w.windowHandle();
+    const QPoint place(300, 200);
+    w.move(place);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pos() == place; })) << w.pos().x() << "," << w.pos().y();
+    const QSize programSize = w.size();
+
+    struct Case
+    {
+        const char* name;
+        QPoint pointer;
+        QPoint shift; // of the dragged edges
+    };
+    const Case cases[] = {
+        {"left edge", {10, 300}, {-40, 0}},
+        {"top edge", {200, 10}, {0, -30}},
+        {"top left corner", {5, 5}, {-20, -25}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointerAt(c.pointer);
+        // The window system moves the dragged edge: the window grows toward it.
+        const QRect before = handle.geometry();
+        handle.setGeometry(QRect(before.topLeft() + c.shift, before.size() - QSize(c.shift.x(), c.shift.y())));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() == programSize && w.pos() == place; }))
+            << w.pos().x() << "," << w.pos().y() << " " << w.width() << "x" << w.height();
+        EXPECT_TRUE(Link.Calls.isEmpty());
+    }
+}
+
 struct RefusedCase
 {
     const char* name;

@@ -83,6 +83,21 @@ TEST_F(WindowTest, ServerTextsRejectionAndErrorsReachTheOperator)
     EXPECT_EQ(Errors, QStringList({u"Soubor nelze uložit"_s}));
 }
 
+// A message refused for its size leaves the terminal connected: the status
+// bar says why the form or file the server sent never comes, until the
+// connection's state has something new to say.
+TEST_F(WindowTest, RefusedMessageIsToldInTheStatusBar)
+{
+    TVirodi32Form& w = Make();
+    Q_EMIT Link.StavClientaChanged(scConnect, u"10.0.0.5:22425"_s);
+    EXPECT_EQ(w.StatusPanel(3)->text(), u"10.0.0.5:22425"_s);
+    const QString refused = u"Odmítnuta zpráva 300 MB, nejvýše 256 MB"_s;
+    Q_EMIT Link.MessageRefused(refused);
+    EXPECT_EQ(w.StatusPanel(3)->text(), refused);
+    Q_EMIT Link.StavClientaChanged(scDisconnect, u"=> 10.0.0.5:22425 ....."_s);
+    EXPECT_EQ(w.StatusPanel(3)->text(), u"=> 10.0.0.5:22425 ....."_s);
+}
+
 TEST_F(WindowTest, ErrorBoxOfTheWindowDoesNotWaitForTheOperator)
 {
     ShowError = nullptr;

@@ -105,6 +105,11 @@ void TTestPeer::SendRaw(const QByteArray& bytes)
     }
 }
 
+qint64 TTestPeer::BytesToWrite() const
+{
+    return FConnections.empty() ? 0 : FConnections.back().Socket->bytesToWrite();
+}
+
 int TTestPeer::Count(TTypTermMsg typ) const
 {
     int count = 0;

@@ -64,6 +64,8 @@ public:
     void Send(TTypTermMsg typ, const QString& body, std::optional<int> packetID = std::nullopt);
     // Bytes as they are, in one write on the newest connection.
     void SendRaw(const QByteArray& bytes);
+    // Bytes of the newest connection not yet handed to the system.
+    qint64 BytesToWrite() const;
 
     // Every message but pings, in the order received.
     const std::deque<TReceived>& Received() const { return FReceived; }

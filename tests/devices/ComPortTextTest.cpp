@@ -72,7 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
         TScannerCase{"CodeIdThreeCharactersUnchanged", bcpAimID_CodeID, u"]C1"_s, {sdtNic, u"]C1"_s}},
         TScannerCase{"CodeIdNoBracketUnchanged", bcpAimID_CodeID, u"ab]C1"_s, {sdtNic, u"ab]C1"_s}},
         TScannerCase{"NoneLeavesPrefix", bcpNone, u"]C1ABC"_s, {sdtNic, u"]C1ABC"_s}},
-        TScannerCase{"OtherModeValueIsNone", static_cast<TTypBarCodePrefix>(7), u"]C1ABC"_s, {sdtNic, u"]C1ABC"_s}},
         TScannerCase{"InnerAndLeadingBlanksKept", bcpNone, u" AB CD  \t\r\n"_s, {sdtNic, u" AB CD"_s}},
         TScannerCase{"OnlyTerminator", bcpNone, u" \r\n\t"_s, {sdtNic, QString()}},
         TScannerCase{"TailCutBeforePrefixIsRead", bcpAimID, u"]C1 \r\n"_s, {sdtEAN128, QString()}},

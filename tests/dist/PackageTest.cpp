@@ -86,6 +86,7 @@ TEST_F(Package, ControlFields)
         const QRegularExpressionMatch m =
             QRegularExpression(u"^\\s*([a-z0-9.+-]+)(?:\\s*\\((.*)\\))?\\s*$"_s).match(item);
         ASSERT_TRUE(m.hasMatch()) << item.toStdString();
+        EXPECT_FALSE(depends.count(m.captured(1))) << "named twice: " << item.toStdString();
         depends[m.captured(1)] = m.captured(2);
     }
     const std::string all = Field(u"Depends"_s).toStdString();

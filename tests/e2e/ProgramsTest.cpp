@@ -7,10 +7,14 @@
 #include "e2e/ProgramsFixture.h"
 
 #include "client/ProgramVersion.h"
+#include "client/TClientSettings.h"
 
 #include <QTest>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -97,6 +101,43 @@ TEST_F(Programs, VersionIsPrintedWithoutADisplay)
     const QStringList expected = {u"ZR Virodi32 "_s + kProgramVersionText, u"Qt "_s + QLatin1StringView(qVersion())};
     EXPECT_EQ(Client->Lines(), expected) << Client->Output().toStdString();
     EXPECT_TRUE(Client->ErrorLines().isEmpty()) << Client->Output().toStdString();
+}
+
+// An administrator on a console who asks for the switches reads them there,
+// not only in the message box (which stays up until someone closes it).
+TEST_F(Programs, HelpAlsoGoesToTheConsole)
+{
+    int master = -1;
+    int slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK), 0);
+
+    QProcess client;
+    client.setProcessEnvironment(Environment);
+    client.setWorkingDirectory(FDir.path());
+    client.setStandardErrorFile(QProcess::nullDevice());
+    client.setChildProcessModifier([slave] { dup2(slave, STDOUT_FILENO); });
+    client.start(QStringLiteral(VIRODI32_EXE), {u"-?"_s});
+    ASSERT_TRUE(client.waitForStarted(kWaitMs));
+    close(slave);
+
+    const QString expected = CommandLineHelpText().replace(u'\r', u'\n') + u'\n';
+    QByteArray console;
+    const bool printed = QTest::qWaitFor(
+        [&] {
+            char bytes[4096];
+            for (ssize_t n; (n = read(master, bytes, sizeof bytes)) > 0;) {
+                console.append(bytes, n);
+            }
+            // The terminal driver turns each line feed into CR LF.
+            return QString::fromLocal8Bit(console).remove(u'\r').size() >= expected.size();
+        },
+        kWaitMs);
+    client.kill();
+    client.waitForFinished();
+    close(master);
+    ASSERT_TRUE(printed) << console.toStdString();
+    EXPECT_EQ(QString::fromLocal8Bit(console).remove(u'\r'), expected);
 }
 
 // A kiosk terminal may run a bare X server, without a window manager to hand

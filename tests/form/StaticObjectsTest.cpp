@@ -64,7 +64,11 @@ TEST(StaticObjects, NamesThatMatchNothingGiveTheFirstValue)
                                           "[Objekt2]\nTyp=Label\nZarovnani=RIGHT\nUmisteni=Middle\n"
                                           "[Objekt3]\nTyp=Bevel\nTypBevel=frame\nStyleBevel=Sunken\n"
                                           "[Objekt4]\nTyp=Line\nTypLine=Diagonal\n"
-                                          "[Objekt5]\nTyp=SysLabel\nTypSysInformace=datetime\n"_s));
+                                          "[Objekt5]\nTyp=SysLabel\nTypSysInformace=datetime\n"
+                                          // Numbers are no names, whether or not a value has that number.
+                                          "[Objekt6]\nTyp=Line\nTypLine=7\n"
+                                          "[Objekt7]\nTyp=Bevel\nTypBevel=9\nStyleBevel=1\n"
+                                          "[Objekt8]\nTyp=Label\nZarovnani=2\nUmisteni=-1\n"_s));
     const auto* first = dynamic_cast<const TTFLabel*>(form->getObj(0));
     const auto* second = dynamic_cast<const TTFLabel*>(form->getObj(1));
     EXPECT_EQ(first->Zarovnani(), zrLeft);
@@ -76,4 +80,11 @@ TEST(StaticObjects, NamesThatMatchNothingGiveTheFirstValue)
     EXPECT_EQ(bevel->StyleBevel, sbLowered);
     EXPECT_EQ(dynamic_cast<const TTFLine*>(form->getObj(3))->TypLine, tlTopLine);
     EXPECT_EQ(dynamic_cast<const TTFSysLabel*>(form->getObj(4))->TypSysInformace, tsiDateTime);
+    EXPECT_EQ(dynamic_cast<const TTFLine*>(form->getObj(5))->TypLine, tlTopLine);
+    const auto* numbered = dynamic_cast<const TTFBevel*>(form->getObj(6));
+    EXPECT_EQ(numbered->TypBevel, tbTopLine);
+    EXPECT_EQ(numbered->StyleBevel, sbLowered);
+    const auto* third = dynamic_cast<const TTFLabel*>(form->getObj(7));
+    EXPECT_EQ(third->Zarovnani(), zrLeft);
+    EXPECT_EQ(third->Umisteni(), umTop);
 }

@@ -52,8 +52,17 @@ TEST(TTermFormRead, TypeNamesAreTrimmedAndCaseBlindAndUnknownOnesBecomeVariables
         QString typ;
         TTypFormObj expected;
     } cases[] = {
-        {u"label"_s, toLabel},        {u"LABEL"_s, toLabel},   {u"  Label \t"_s, toLabel}, {u"SysLabel"_s, toSysLabel},
-        {u"Signature"_s, toVariable}, {QString(), toVariable}, {u"Label2"_s, toVariable},
+        {u"label"_s, toLabel},
+        {u"LABEL"_s, toLabel},
+        {u"  Label \t"_s, toLabel},
+        {u"SysLabel"_s, toSysLabel},
+        {u"Signature"_s, toVariable},
+        {QString(), toVariable},
+        {u"Label2"_s, toVariable},
+        // Numbers are no names: neither one past the table nor one inside it.
+        {u"99"_s, toVariable},
+        {u"1"_s, toVariable},
+        {u"-1"_s, toVariable},
     };
     for (const auto& c : cases) {
         const auto form = FormTest::Read(Crlf(u"[Objekt1]\nTyp=%1\nID=3\n"_s.arg(c.typ)));

@@ -91,7 +91,6 @@ TEST(TNetSocketBuffer, CutsReadsIntoFrames)
          {hello + Header(-5) + "abcde", hello},
          {{"hello"}, {}},
          TBreak::NegativeLength},
-        {"oversize length", -1, {Header(NetFrame::kMaxBodySize + 1)}, {{}}, TBreak::LengthTooLarge},
         // The limit of -1 follows the frame that waits, not the first one of a
         // read: a ping and a large form arriving together are both taken.
         {"small and large frame in one read", -1, {hello + big}, {{"hello", big.mid(4)}}, TBreak::None},
@@ -113,6 +112,85 @@ TEST(TNetSocketBuffer, CutsReadsIntoFrames)
         }
         EXPECT_EQ(buffer.BreakReason(), c.broken);
         EXPECT_EQ(buffer.IsBroken(), c.broken != TBreak::None);
+    }
+}
+
+// A frame longer than the limit is refused, not held: its bytes are dropped
+// as they arrive, and the frames around it are taken as usual.
+TEST(TNetSocketBuffer, OversizeFrameIsSkippedAndTheStreamGoesOn)
+{
+    const qint64 length = NetFrame::kMaxBodySize + 1;
+    TNetSocketBuffer buffer(nullptr, tkUnicode, -1);
+    qint64 refused = 0;
+    EXPECT_FALSE(buffer.TakeRefused(refused)) << "nothing refused yet";
+
+    ASSERT_TRUE(buffer.AddBufferData(QByteArray(Frame("before") + Header(qint32(length)) + QByteArray(1000, 'x'))));
+    QByteArray body;
+    ASSERT_TRUE(buffer.TakeNetMessageAsAnsiString(body));
+    EXPECT_EQ(body, "before");
+    EXPECT_FALSE(buffer.TakeNetMessageAsAnsiString(body));
+    ASSERT_TRUE(buffer.TakeRefused(refused));
+    EXPECT_EQ(refused, length);
+    EXPECT_FALSE(buffer.TakeRefused(refused)) << "told once";
+
+    // The rest of the refused body, in reads of 16 MiB: none of it is kept.
+    // The last read carries the refused frame's end and the next frame.
+    const QByteArray chunk(16 * 1024 * 1024, 'y');
+    constexpr qint64 kTail = 500;
+    qint64 left = length - 1000;
+    while (left > kTail) {
+        const qsizetype n = qsizetype(qMin<qint64>(left - kTail, chunk.size()));
+        ASSERT_TRUE(buffer.AddBufferData(QByteArrayView(chunk).first(n)));
+        left -= n;
+        EXPECT_EQ(buffer.PendingSize(), 0);
+        EXPECT_EQ(buffer.SkipPending(), left);
+    }
+    ASSERT_TRUE(buffer.AddBufferData(QByteArray(QByteArray(kTail, 'y') + Frame("after") + Frame("next"))));
+    std::vector<QByteArray> bodies;
+    while (buffer.TakeNetMessageAsAnsiString(body)) {
+        bodies.push_back(body);
+    }
+    EXPECT_EQ(bodies, (std::vector<QByteArray>{"after", "next"}));
+    EXPECT_EQ(buffer.SkipPending(), 0);
+    EXPECT_FALSE(buffer.IsBroken());
+    EXPECT_FALSE(buffer.TakeRefused(refused));
+}
+
+// A connection lives all shift: a burst of large frames (a 3000-row list, a
+// flood of refreshes after a stall) must not keep its memory once taken.
+TEST(TNetSocketBuffer, BurstGivesItsMemoryBackOnceTaken)
+{
+    const QByteArray large = Frame(QByteArray(2 * 1024 * 1024, 'x'));
+    const QByteArray ping = Frame("ping");
+    struct Case
+    {
+        const char* name;
+        std::vector<QByteArray> reads;
+        QByteArray rest; // the next read
+    };
+    const Case cases[] = {
+        {"three large frames in one read", {large + large + large}, Frame("next")},
+        {"a large frame in pieces", {large.left(1000), large.mid(1000, 1500000), large.mid(1501000)}, Frame("next")},
+        {"large frames and the start of a ping", {large + large + ping.left(3)}, ping.mid(3) + Frame("next")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TNetSocketBuffer buffer(nullptr, tkUnicode, -1);
+        QByteArray body;
+        for (const QByteArray& read : c.reads) {
+            buffer.AddBufferData(read);
+            while (buffer.TakeNetMessageAsAnsiString(body)) {
+                EXPECT_EQ(body.size(), large.size() - 4);
+            }
+        }
+        EXPECT_LE(buffer.HeldBytes(), 256 * 1024);
+        buffer.AddBufferData(c.rest);
+        std::vector<QByteArray> taken;
+        while (buffer.TakeNetMessageAsAnsiString(body)) {
+            taken.push_back(body);
+        }
+        ASSERT_FALSE(taken.empty());
+        EXPECT_EQ(taken.back(), "next");
     }
 }
 

@@ -211,8 +211,6 @@ TEST_F(TTermConnectionTest, BrokenConnectionsAreReopened)
         {"server closes", {}, 0, 0, u"lost: The remote host closed the connection"_s},
         {"negative length", form + Header(-8) + QByteArray(8, 'x'), 0, 1,
          u"lost: broken data stream: a frame declared a negative length"_s},
-        {"length above 256 MiB", form + Header(qint32(NetFrame::kMaxBodySize + 1)), 0, 1,
-         u"lost: broken data stream: a frame declared more than %1 bytes"_s.arg(NetFrame::kMaxBodySize)},
         {"server silent", {}, 150, 0, u"lost: nothing received for 150 ms"_s},
     };
     int connections = 1;
@@ -285,6 +283,52 @@ TEST_F(TTermConnectionTest, TheLogTellsEveryStateChangeOnce)
         EXPECT_TRUE(re.match(lines[qsizetype(i)].Text).hasMatch()) << lines[qsizetype(i)].Text.toStdString();
         EXPECT_EQ(lines[qsizetype(i)].Type, expected[i].type) << lines[qsizetype(i)].Text.toStdString();
     }
+}
+
+// A message above the limit (a received file of more than about 64 MiB) is
+// refused and the operator told; the connection stays, so a server that
+// repeats it does not throw the terminal into a loop of reconnects.
+TEST_F(TTermConnectionTest, OversizeMessageIsRefusedAndTheConnectionStays)
+{
+    Connect();
+    QSignalSpy refused(&FConnection, &TTermConnection::MessageRefused);
+    const qint64 length = NetFrame::kMaxBodySize + 1;
+    FPeer.SendRaw(FPeer.Frame(mtDefForm, u"[DefForm]\r\nID=3\r\n"_s, 1) + Header(qint32(length)));
+    ASSERT_TRUE(refused.wait(kWaitMs));
+    EXPECT_EQ(refused[0][0].toLongLong(), length);
+    EXPECT_EQ(refused[0][1].toString(), u"Odmítnuta zpráva 257 MB, nejvýše 256 MB"_s);
+
+    // The refused body goes by in pieces, the way a server writes it.
+    const QByteArray chunk(8 * 1024 * 1024, 'x');
+    for (qint64 left = length; left > 0; left -= chunk.size()) {
+        FPeer.SendRaw(chunk.first(qsizetype(qMin<qint64>(left, chunk.size()))));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FPeer.BytesToWrite() == 0; }, kWaitMs));
+    }
+    FPeer.Send(mtRefreshForm, u"[DefForm]\r\nID=3\r\n"_s, 1);
+    ASSERT_TRUE(WaitForTaken(2));
+    EXPECT_EQ(FTaken[0].Typ, mtDefForm);
+    EXPECT_EQ(FTaken[1].Typ, mtRefreshForm);
+    EXPECT_EQ(refused.count(), 1);
+    EXPECT_EQ(FPeer.ConnectionCount(), 1);
+    EXPECT_EQ(FConnection.StavClienta(), scConnect);
+}
+
+// A port number outside 1 to 65535 is a connect that fails, never one cut to
+// 16 bits: 122425 must not dial 56889 while the status bar shows 122425.
+TEST_F(TTermConnectionTest, PortOutsideTheRangeFailsAsAConnectWould)
+{
+    const int port = FPeer.Port(); // listening: a cut port would reach it
+    for (const int wrong : {0, -1, port + 65536, port - 65536, port + 2 * 65536}) {
+        SCOPED_TRACE(wrong);
+        const qint64 attempts = FConnection.ConnectAttempts();
+        FConnection.ConnectToServer(u"127.0.0.1"_s, wrong);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FConnection.ConnectAttempts() >= attempts + 3; }, kWaitMs));
+        EXPECT_EQ(FPeer.ConnectionCount(), 0);
+        EXPECT_EQ(FConnection.StavClienta(), scDisconnect);
+        EXPECT_EQ(FConnection.StatusText(), u"=> 127.0.0.1:%1 ....."_s.arg(wrong));
+    }
+    // The same connection with a proper port connects.
+    Connect();
 }
 
 TEST_F(TTermConnectionTest, ServerDownKeepsTryingAndOffersTheExitButtonOnce)

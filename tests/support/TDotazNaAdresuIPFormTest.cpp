@@ -51,13 +51,12 @@ QPushButton* Button(QWidget& dialog, const QString& name)
 
 TEST(TDotazNaAdresuIPForm, LooksAsExpected)
 {
-    Ask(u"127.0.0.1"_s, 1234567, [](TDotazNaAdresuIPForm& d) {
+    Ask(u"127.0.0.1"_s, 22425, [](TDotazNaAdresuIPForm& d) {
         EXPECT_EQ(d.windowTitle(), u"ZR Virodi32 - Dotaz na cílovou adresu"_s);
         EXPECT_EQ(d.size(), QSize(295, 114));
         EXPECT_EQ(d.EditIP->text(), u"127.0.0.1"_s);
-        EXPECT_EQ(d.RxCalcEditPort->value(), 1234567);
-        EXPECT_EQ(d.RxCalcEditPort->text(), u"1234567"_s);
-        EXPECT_EQ(d.RxCalcEditPort->maximum(), 9999999);
+        EXPECT_EQ(d.RxCalcEditPort->value(), 22425);
+        EXPECT_EQ(d.RxCalcEditPort->maximum(), 65535);
         EXPECT_TRUE(Button(d, u"ButtonOk"_s)->isDefault());
         EXPECT_EQ(Button(d, u"ButtonStorno"_s)->text(), u"Storno"_s);
         EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -126,15 +125,26 @@ TEST(TDotazNaAdresuIPForm, PortShowsAsPlainDigitsWhateverTheLocale)
     QLocale::setDefault(saved);
 }
 
-TEST(TDotazNaAdresuIPForm, PortBeyondTheMaximumCannotBeTyped)
+// Only TCP ports can be typed: 122425, cut to 16 bits by the connection,
+// would dial port 56889 while the status bar showed 122425.
+TEST(TDotazNaAdresuIPForm, OnlyTcpPortsCanBeTyped)
 {
-    Ask(u"127.0.0.1"_s, 0, [](TDotazNaAdresuIPForm& d) {
+    for (const QString& typed : {u"122425"_s, u"65536"_s, u"99999999"_s}) {
+        const Outcome o = Ask(u"127.0.0.1"_s, 0, [&](TDotazNaAdresuIPForm& d) {
+            d.RxCalcEditPort->selectAll();
+            QTest::keyClicks(d.RxCalcEditPort, typed);
+            QTest::keyClick(d.RxCalcEditPort, Qt::Key_Return);
+        });
+        EXPECT_TRUE(o.confirmed);
+        EXPECT_GE(o.port, 0) << typed.toStdString();
+        EXPECT_LE(o.port, 65535) << typed.toStdString();
+    }
+    const Outcome highest = Ask(u"127.0.0.1"_s, 0, [](TDotazNaAdresuIPForm& d) {
         d.RxCalcEditPort->selectAll();
-        QTest::keyClicks(d.RxCalcEditPort, u"99999999"_s);
-        d.RxCalcEditPort->interpretText();
-        EXPECT_LE(d.RxCalcEditPort->value(), 9999999);
-        d.reject();
+        QTest::keyClicks(d.RxCalcEditPort, u"65535"_s);
+        QTest::keyClick(d.RxCalcEditPort, Qt::Key_Return);
     });
+    EXPECT_EQ(highest.port, 65535);
 }
 
 } // namespace

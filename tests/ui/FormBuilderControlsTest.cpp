@@ -17,6 +17,7 @@
 #include "form/TTFProgressBar.h"
 #include "form/TTxtParam.h"
 #include "net/TDateTime.h"
+#include "net/TStrIniFile.h"
 #include "ui/FormFont.h"
 #include "ui/TFormBevel.h"
 #include "ui/TFormButton.h"
@@ -344,8 +345,9 @@ TEST_F(ControlsTest, MemoImageProgressBarAndBevelsTakeTheirSettings)
     auto* bevel = new TTFBevel(Form.get(), 4, u"B"_s);
     bevel->TypBevel = tbFrame;
     bevel->StyleBevel = sbRaised;
+    // A number where the script should name the shape: the first shape.
     auto* odd = new TTFBevel(Form.get(), 5, u"B"_s);
-    odd->TypBevel = static_cast<TTypBevel>(9);
+    (void)odd->NactiScript(TStrIniFile(u"[Objekt1]\r\nTypBevel=9\r\n"_s), QString(), 1);
     Build();
 
     const auto* lines = Control<QPlainTextEdit>(1, fckMemo);
@@ -370,7 +372,10 @@ TEST_F(ControlsTest, MemoImageProgressBarAndBevelsTakeTheirSettings)
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->Shape(), TFormBevel::Frame);
     EXPECT_FALSE(frame->Lowered());
-    EXPECT_FALSE(Control<TFormBevel>(5, fckBevel)->isVisible());
+    const auto* numbered = Control<TFormBevel>(5, fckBevel);
+    ASSERT_TRUE(numbered);
+    EXPECT_EQ(numbered->Shape(), TFormBevel::TopLine);
+    EXPECT_TRUE(numbered->Lowered());
 }
 
 TEST(FormBevel, LoweredShapesShadeTopLeftDarkAndRaisedOnesLight)

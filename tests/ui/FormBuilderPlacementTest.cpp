@@ -9,6 +9,7 @@
 #include "form/TTFLabel.h"
 #include "form/TTFLine.h"
 #include "form/TTxtParam.h"
+#include "net/TStrIniFile.h"
 #include "ui/FormFont.h"
 #include "ui/TFormButton.h"
 #include "ui/TFormLabel.h"
@@ -64,36 +65,33 @@ TEST_F(PlacementTest, LinesAreStripsAlongOneEdge)
 {
     struct Case
     {
-        int TypLine;
-        QRect Expected; // null: hidden
+        QString TypLine; // as the script names it
+        QRect Expected;
     };
     const Case cases[] = {
-        {tlTopLine, QRect(100, 20, 50, 3)},
-        {tlBottomLine, QRect(100, 37, 50, 3)},
-        {tlLeftLine, QRect(100, 20, 3, 20)},
-        {tlRightLine, QRect(147, 20, 3, 20)}, // x = 147 ... 149
-        {7, QRect()},
+        {u"TopLine"_s, QRect(100, 20, 50, 3)},
+        {u"BottomLine"_s, QRect(100, 37, 50, 3)},
+        {u"LeftLine"_s, QRect(100, 20, 3, 20)},
+        {u"RightLine"_s, QRect(147, 20, 3, 20)}, // x = 147 ... 149
+        // A name the reader does not know is the first edge, never an odd value.
+        {u"7"_s, QRect(100, 20, 50, 3)},
     };
     int id = 1;
     for (const Case& c : cases) {
         auto* line = new TTFLine(Form.get(), id++, u"Line"_s);
         line->SetBounds(100, 20, 50, 20);
         line->Sila = 3;
-        line->TypLine = static_cast<TTypLine>(c.TypLine);
+        (void)line->NactiScript(TStrIniFile(u"[Objekt1]\r\nTypLine=%1\r\n"_s.arg(c.TypLine)), QString(), 1);
     }
     Build(100);
     id = 1;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.TypLine);
+        SCOPED_TRACE(c.TypLine.toStdString());
         const auto* strip = Control<TFormLabel>(id++, fckLabel);
         ASSERT_TRUE(strip);
-        if (c.Expected.isNull()) {
-            EXPECT_FALSE(strip->isVisible());
-        } else {
-            EXPECT_TRUE(strip->isVisible());
-            EXPECT_EQ(strip->geometry(), c.Expected);
-            EXPECT_FALSE(strip->Transparent());
-        }
+        EXPECT_TRUE(strip->isVisible());
+        EXPECT_EQ(strip->geometry(), c.Expected);
+        EXPECT_FALSE(strip->Transparent());
     }
 }
 

@@ -17,6 +17,7 @@
 #include "form/TTFLabel.h"
 #include "form/TTFLine.h"
 #include "form/TTFMemo.h"
+#include "form/TTFObjectFactory.h"
 #include "form/TTFProgressBar.h"
 #include "form/TTFSpeedProgressBar.h"
 #include "form/TTFSysLabel.h"
@@ -161,8 +162,9 @@ TEST_F(SequenceTest, SurvivesOddAndLargeForms)
     AddEveryKind(*Form, id, [](TTFObject& obj) {
         obj.SetBounds(1000000, 2000000000, obj.Typ == toDrawBox ? 50 : 1000000, obj.Typ == toDrawBox ? 50 : 900000);
     });
-    // A type with no control, and objects whose type does not match their class.
-    new TTFObject(Form.get(), id++, static_cast<TTypFormObj>(99), u"Neznamy"_s);
+    // A type no script can name (read as a variable, which has no control),
+    // and objects whose type does not match their class.
+    TTFObjectFactory::Create(Form.get(), TypFormObjNames.Value(u"99"))->ID = id++;
     auto* liar = new TTFLabel(Form.get(), id++, u"Lhar"_s);
     liar->Typ = toButton;
     auto* edit = new TTFEdit(Form.get(), id++, u"E2"_s);

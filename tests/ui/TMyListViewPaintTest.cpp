@@ -220,7 +220,7 @@ TEST(TMyListViewPaint, LongTextsEndInAnEllipsisShortOnesKeepTheirAlignment)
 {
     const QString longText = u"Šroub M8 × 40 mm, pozinkovaný, balení po 500 kusech"_s;
     TBrowserForm f({{u"KOD"_s, u"Kód"_s, 80}, {u"CENA"_s, u"Cena"_s, 80, dtNumber, zrRight}}, 2,
-                   [&](const TBrowserCol& aCol, int aRow) { return aRow == 0 ? longText : u"1"_s; });
+                   [&](const TBrowserCol& /*aCol*/, int aRow) { return aRow == 0 ? longText : u"1"_s; });
     f.Browser->HideSelection = true;
     TListWindow list(f.Browser);
     const QImage image = list.Image();

@@ -152,7 +152,7 @@ void VychoziRazeni(TTFBrowser& aBrowser)
     aBrowser.AktualizujStrankovani();
 }
 
-void OznacHotovo(TTFBrowser& aBrowser, TBrowserItem& aRow)
+void OznacHotovo(TBrowserItem& aRow)
 {
     aRow.WriteInteger(slStav, kHotovo);
 }

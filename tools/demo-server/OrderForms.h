@@ -29,7 +29,7 @@ std::unique_ptr<TTermForm> Zakazky(const TTerminalInfo& aTerminal, int aPocet, i
 std::unique_ptr<TTermForm> Detail(const TTerminalInfo& aTerminal, const TDemoJazyk& J, const TTFBrowser& aBrowser,
                                   const TBrowserItem& aRow);
 // Marks an order done: its row turns green.
-void OznacHotovo(TTFBrowser& aBrowser, TBrowserItem& aRow);
+void OznacHotovo(TBrowserItem& aRow);
 // Sorts by the order number again, ascending, alone.
 void VychoziRazeni(TTFBrowser& aBrowser);
 

@@ -306,7 +306,7 @@ void TDemoTour::OnOrders(TTermForm& F)
         return Show();
     case kCmdHotovo:
         if (row) {
-            OrderForms::OznacHotovo(*browser, *row);
+            OrderForms::OznacHotovo(*row);
             FHotovo.insert(browser->ItemID());
         }
         return Show();
