@@ -23,8 +23,8 @@ namespace {
 enum TSloupec
 {
     slZakazka,
-    slVyrobek,
     slMnozstvi,
+    slVyrobek,
     slTermin,
     slBarva,
     slStav,
@@ -93,9 +93,13 @@ std::unique_ptr<TTermForm> Zakazky(const TTerminalInfo& aTerminal, int aPocet, i
                             TBrowColDataType aTyp = dtText, TZarovnani aZarovnani = zrLeft) {
         browser->AddColumn(aSysName, aNazev.Text(), aSirka, aTyp, aZarovnani)->Nazev_MsgNo = aNazev.MsgNo;
     };
+    // The quantity comes before the product: on a 240-wide terminal the
+    // touch-sized scroll bar leaves room for about four columns, and the
+    // last one shown is cut at the edge. A product name cut short is still
+    // recognised; a quantity cut short ("2 5" of "2 500") is misread.
     column(u"Zakazka"_s, DemoTexts::kZakazka, 54);
-    column(u"Vyrobek"_s, DemoTexts::kVyrobek, 84);
     column(u"Mnozstvi"_s, DemoTexts::kMnozstvi, 46, dtNumber, zrRight);
+    column(u"Vyrobek"_s, DemoTexts::kVyrobek, 84);
     column(u"Termin"_s, DemoTexts::kTermin, 76, dtDateTime, zrCenter);
     column(u"Barva"_s, DemoTexts::kBarvaSloupec, 22, dtColor, zrCenter);
     // A colour column named "..._RB" colours whole rows; the writer sends it
