@@ -9,6 +9,8 @@
 // refresh script; without one the whole text is both. The input's length
 // picks the zooms; its first byte whether the panel is painted.
 
+#include "FuzzQtApplication.h"
+
 #include "form/TTermForm.h"
 #include "net/TStrIniFile.h"
 #include "ui/TFormBuilder.h"
@@ -69,14 +71,8 @@ std::unique_ptr<TTermForm> ReadForm(QStringView aText)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    static int appArgc = 1;
-    static char* appArgv[] = {(*argv)[0], nullptr};
     (void)argc;
-    new QApplication(appArgc, appArgv);
-    // Broken pictures and fonts make Qt complain on every input.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    StartQtApplication<QApplication>((*argv)[0]);
     Area = new TFormArea;
     return 0;
 }

@@ -6,6 +6,8 @@
 // The same form is then read by a server that writes it for a smaller
 // terminal, which resizes and re-encodes its pictures.
 
+#include "FuzzQtApplication.h"
+
 #include "form/TTermForm.h"
 #include "net/TStrIniFile.h"
 
@@ -18,13 +20,8 @@
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // Pictures (SVG text in particular) are rendered with the GUI module.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int appArgc = 1;
-    static char* appArgv[] = {(*argv)[0], nullptr};
     (void)argc;
-    new QGuiApplication(appArgc, appArgv);
-    // Broken pictures make the decoders complain on every input.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    StartQtApplication<QGuiApplication>((*argv)[0]);
     return 0;
 }
 

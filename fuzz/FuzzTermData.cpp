@@ -8,6 +8,8 @@
 // The form answered holds an object of every kind that takes part in term
 // data, and a paged browser with its page buttons.
 
+#include "FuzzQtApplication.h"
+
 #include "form/TTFBrowser.h"
 #include "form/TTFButton.h"
 #include "form/TTFCheckBox.h"
@@ -77,12 +79,8 @@ std::unique_ptr<TTermForm> AnsweredForm()
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // A signature's picture is decoded with the GUI module's image readers.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int appArgc = 1;
-    static char* appArgv[] = {(*argv)[0], nullptr};
     (void)argc;
-    new QGuiApplication(appArgc, appArgv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    StartQtApplication<QGuiApplication>((*argv)[0]);
     return 0;
 }
 
